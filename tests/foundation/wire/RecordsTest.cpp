@@ -1,6 +1,7 @@
 #include "foundation/wire/FactoryMessage.h"
 #include "foundation/wire/LobbyReplies.h"
 #include "foundation/wire/LobbyRequests.h"
+#include "foundation/wire/Packers.h"
 #include "tests/support/WireTesting.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,69 @@ TEST(Records, HaveTheirWireSizes) {
         WIRE_SIZE(SearchUserInfoRes, 272),
         WIRE_SIZE(UserIDPwdLoginResDef, 36),
     });
+}
+
+TEST(Records, TheHeadPatchSetsVersionAndTypeAndNothingElse) {
+    Bytes message = Hex("00 01 02 03 0000 0405 06070809 AABB");
+    LogicDataPack().Pack(message, 0x7FFA1);
+    EXPECT_EQ(message, Hex("03 01 02 03 A1FF 0405 06070809 AABB"));
+    EXPECT_EQ(LogicDataPack().UnPack(message), 0xFFA1);
+    EXPECT_THROW(LogicDataPack().UnPack(Bytes(11)), WireError);
+}
+
+TEST(Records, TheLoginRequestIsLaidOutAsTheServerReadsIt) {
+    AuthenReqDef login;
+    login.UserID = 0x01020304;
+    login.ServerID = 7;
+    login.UserToken = "tok";
+    login.VersionNum = "1.2.3.4.5.6.7.8";
+    login.NewGameVer = 1;
+    login.VipType = 2;
+    login.LoginType = 3;
+    login.NowVerType = 4;
+    login.AgentID = -2;
+    login.Language = 5;
+    login.AuthType = 6;
+    login.GroupId = 0x80000000;
+    login.RoomCode = 9;
+    login.RoomRules = "r";
+    EXPECT_EQ(XConvert::ToByte(login),
+              Hex(Zeros(12) + "04030201 07000000 746F6B" + Zeros(29) + "312E322E332E342E352E362E" +
+                  "01020304 FEFFFFFF 05060000 00000080 09000000 72" + Zeros(63)));
+}
+
+TEST(Records, TheLoginReplyAndTheProbeAreReadFromTheirOffsets) {
+    const auto reply = XConvert::ToObject<AuthenResDef>(
+        Hex("03000000 A1FF0000 00000000  FF 01 0000 0A000000 25000000 0B000000 0C000000 5331" + Zeros(18) +
+            "00010000 02000000 6E6F"));
+    EXPECT_EQ(std::tie(reply.iMsgType, reply.ErrorCode, reply.AgainInFlag), std::tuple(0xFFA1, -1, 1));
+    EXPECT_EQ(std::tie(reply.UserID, reply.GameID, reply.ServerID, reply.CenterServerID), std::tuple(10, 37, 11, 12));
+    EXPECT_EQ(std::tie(reply.ServerName, reply.ServerTime, reply.ErrorMessage), std::tuple("S1", 256, "no"));
+
+    const auto probe = XConvert::ToObject<NetWorkTestDef>(Hex(Zeros(12) + "02 000000 0100000000000001"));
+    EXPECT_EQ(probe.Type, 2);
+    EXPECT_EQ(probe.DelayTime, 0x0100000000000001);
+}
+
+TEST(Records, ARoomRequestAndItsReplyAreLaidOutAsTheLobbyServiceHasThem) {
+    const RoomInfoMsg request{{"s", 8, 2, "m", 1, 3, "v", 4, "t", 5}, 1009, 6};
+    EXPECT_EQ(XConvert::ToByte(request),
+              Hex("73" + Zeros(31) + "08000000 02000000 6D" + Zeros(39) + "01000000 03000000 76" + Zeros(15) +
+                  "04000000 74" + Zeros(31) + "05000000 F1030000 06000000"));
+
+    const Bytes reply = Hex("00000000  01000000 01000000  25000000 02000000 3130" + Zeros(18) + "30" + Zeros(19) +
+                            "00000000 64000000" + Zeros(20) + "25000000 07000000 7F000001 29230000" + Zeros(8) +
+                            "02000000 00000000 18000000 00000000 03000000");
+    int offset = 0;
+    EXPECT_EQ(XConvert::ToObject<CommonRes>(reply, offset).iResult, 0);
+    const auto counts = XConvert::ToObject<RoomInfoRes>(reply, offset);
+    const auto room = XConvert::ToList<HttpRoomTypeInfo>(reply, offset, counts.iRoomTypeNum).at(0);
+    const auto server = XConvert::ToList<HttpServerInfo>(reply, offset, counts.iServerNum).at(0);
+    EXPECT_EQ(std::tie(room.iGameID, room.iRoomID, room.szMinMoneyLimit, room.iBasePoint),
+              std::tuple(37, 2, "10", 100));
+    EXPECT_EQ(std::tie(server.iServerIP, server.iServerPort, server.iRoomID, server.iLongTime, server.iRoomOnlineNum),
+              std::tuple(0x0100007F, 9001, 2, 24, 3));
+    EXPECT_EQ(offset, std::ssize(reply));
 }
 
 } // namespace
