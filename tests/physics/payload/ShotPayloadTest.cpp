@@ -80,7 +80,7 @@ TEST(ShotPayload, RefusesCountsAndTimesThatLie) {
         std::size_t offset;
         std::uint8_t value;
     } cases[] = {{"too few records", 12, 1},     {"too many records", 12, 3},  {"a huge count", 15, 0x7F},
-                 {"a negative count", 15, 0xFF}, {"time running back", 17, 4}, {"a missing volume", 18, 16}};
+                 {"a negative count", 15, 0xFF}, {"time running back", 17, 4}, {"a volume too many", 33, 0}};
     for (const auto& [lie, offset, value] : cases) {
         Bytes stream = TwoBalls().WriteStream();
         stream[offset] = value;
