@@ -1,0 +1,12 @@
+#include "engine/Engine.h"
+
+#include "engine/scene/Registry.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+
+void RegisterComponents(Registry& registry) {
+    registry.AddAsset<Template>("template");
+}
+
+} // namespace engine
