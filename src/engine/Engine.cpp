@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/render/RegisterRender.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Template.h"
 
@@ -7,6 +8,7 @@ namespace engine {
 
 void RegisterComponents(Registry& registry) {
     registry.AddAsset<Template>("template");
+    RegisterRender(registry);
 }
 
 } // namespace engine
