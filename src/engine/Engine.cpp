@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/packs/RegisterPacks.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Template.h"
@@ -9,6 +10,7 @@ namespace engine {
 void RegisterComponents(Registry& registry) {
     registry.AddAsset<Template>("template");
     RegisterRender(registry);
+    RegisterPacks(registry);
 }
 
 } // namespace engine
