@@ -1,0 +1,33 @@
+#include "tools/packer/Importer.h"
+#include "tools/packer/sprites/PictureImporters.h"
+
+namespace packer {
+namespace {
+
+void ImportText(const Source& source, std::vector<AssetRecord>& out) {
+    out.push_back({source.name, "text", {}, source.bytes});
+}
+
+/// A template's root is called after its file, which is the name under which the game finds it.
+void ImportTemplate(const Source& source, std::vector<AssetRecord>& out) {
+    Data root = source.json;
+    root.Set("name", source.name.substr(source.name.rfind('/') + 1));
+    out.push_back({source.name, "template", std::move(root), {}});
+}
+
+} // namespace
+
+std::span<const Importer> Importers() {
+    static const Importer kImporters[] = {
+        {".json", ImportTemplate},
+        {".txt", ImportText},
+        {".xml", ImportText},
+        {".svg", ImportSvgSprite, {"tools/packer/sprites"}},
+        {".texture.svg", ImportSvgTexture, {"tools/packer/sprites"}},
+        {".png", ImportImageSprite},
+        {".jpg", ImportImageSprite},
+    };
+    return kImporters;
+}
+
+} // namespace packer
