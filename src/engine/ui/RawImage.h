@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// A texture, such as a downloaded picture, over the node's rectangle.
+class RawImage : public Graphic {
+public:
+    RawImage() { SetTouchable(true); }
+
+    const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
+    void SetTexture(std::shared_ptr<Texture> texture) { Change(m_texture, std::move(texture)); }
+    void SetUvRect(Rect uv) { Change(m_uv, uv); }
+    /// Gives the node one unit for each pixel shown; nothing without a texture.
+    void SetNativeSize();
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void BuildMesh(UIMesh& mesh) override;
+
+private:
+    std::shared_ptr<Texture> m_texture;
+    Rect m_uv{0, 0, 1, 1};
+};
+
+} // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class Registry;
+
+/// Adds the UI components and the font asset.
+void RegisterUI(Registry& registry);
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/ui/controls/Selectable.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+
+void Selectable::SetInteractable(bool interactable) {
+    SetState(m_interactable, interactable);
+}
+
+bool Selectable::Wants(UIEventType type) const {
+    using enum UIEventType;
+    return type == PointerEnter || type == PointerExit || type == PointerDown || type == PointerUp ||
+           type == PointerClick || type == Select || type == Deselect || type == Submit;
+}
+
+void Selectable::OnPointerDown(const PointerEventData&) {
+    m_hovered = true;
+    SetState(m_held, true);
+}
+
+void Selectable::Describe(Fields& fields) {
+    fields.Add("interactable", m_interactable);
+    fields.Add("target", m_target);
+    fields.Add("pressedSprite", m_pressedSprite);
+    fields.Add("hoverTint", m_hoverTint);
+    fields.Add("pressedTint", m_pressedTint);
+    fields.Add("disabledTint", m_disabledTint);
+}
+
+void Selectable::OnDisable() {
+    // A hidden control gets neither the up nor the exit.
+    SetState(m_held, false);
+    SetState(m_hovered, false);
+}
+
+void Selectable::Refresh() {
+    const Node& target = m_target ? *m_target : GetNode();
+    if (const Handle<Image> image = target.GetComponent<Image>(); image && m_pressedSprite)
+        image->SetOverrideSprite(IsPressed() ? m_pressedSprite : nullptr);
+
+    TintGraphics(GetNode(), m_interactable ? Color::White() : m_disabledTint);
+    if (m_interactable && m_hovered)
+        TintGraphics(target, IsPressed() && !m_pressedSprite ? m_pressedTint : m_hoverTint);
+}
+
+void Selectable::SetState(bool& flag, bool value) {
+    if (std::exchange(flag, value) != value)
+        Refresh();
+}
+
+void Selectable::TintGraphics(const Node& node, Color tint) const {
+    if (const Handle<Graphic> graphic = node.GetComponent<Graphic>())
+        graphic->SetTint(tint);
+    for (const auto& child : node.ChildList()) {
+        if (!child->GetComponent<Selectable>())
+            TintGraphics(*child, tint);
+    }
+}
+
+} // namespace engine
