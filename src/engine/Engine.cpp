@@ -4,6 +4,7 @@
 #include "engine/render/RegisterRender.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UI.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void RegisterComponents(Registry& registry) {
     registry.AddAsset<Template>("template");
     RegisterRender(registry);
     RegisterPacks(registry);
+    RegisterUI(registry);
 }
 
 } // namespace engine

@@ -43,7 +43,8 @@ protected:
     virtual void FinishMesh(UIMesh&) {}
 
     /// Sets a member that the mesh depends on, and tells whether that was a change.
-    template <class T> bool Change(T& member, T value) {
+    template <class T>
+    bool Change(T& member, T value) {
         if (member == value)
             return false;
         member = std::move(value);

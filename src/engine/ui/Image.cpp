@@ -99,9 +99,9 @@ Rect Image::PictureArea(const Sprite* sprite) const {
 void Image::AddSlices(UIMesh& mesh, const Sprite& sprite, const Rect& area) const {
     const SpriteBorder border = sprite.Border();
     // Borders that do not fit shrink alike on both axes, which keeps round corners round.
-    const float scale = std::min({m_borderScale / sprite.PixelsPerUnit(),
-                                  area.width / std::max(border.left + border.right, 1.0f),
-                                  area.height / std::max(border.bottom + border.top, 1.0f)});
+    const float scale =
+        std::min({m_borderScale / sprite.PixelsPerUnit(), area.width / std::max(border.left + border.right, 1.0f),
+                  area.height / std::max(border.bottom + border.top, 1.0f)});
     const auto x = SliceLines(area.x, area.width, border.left * scale, border.right * scale);
     const auto y = SliceLines(area.y, area.height, border.bottom * scale, border.top * scale);
 

@@ -49,7 +49,8 @@ protected:
     void FinishMesh(UIMesh& mesh) override;
 
 private:
-    template <class T> void ChangeLayout(T& member, T value) {
+    template <class T>
+    void ChangeLayout(T& member, T value) {
         if (Change(member, std::move(value)))
             OnLayoutChanged();
     }

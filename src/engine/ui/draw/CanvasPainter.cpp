@@ -44,7 +44,8 @@ CanvasPainter::CanvasPainter(const Canvas& root, DrawList& list)
     : m_stack(root), m_list(list), m_scaleFactor(root.ScaleFactor()) {
     if (const Handle<Camera> camera = root.GetCamera()) {
         m_distance = camera->DistanceTo(root.GetNode().Position());
-        m_screenToList = m_stack.WorldToScreen().AffineInverse() * Matrix4::Compose({0, 0, m_distance}, {}, Vector3::One());
+        m_screenToList =
+            m_stack.WorldToScreen().AffineInverse() * Matrix4::Compose({0, 0, m_distance}, {}, Vector3::One());
     }
 }
 

@@ -20,13 +20,15 @@ struct NodeRoles {
     explicit NodeRoles(const Node& node) {
         for (const auto& owned : node.ComponentList()) {
             Component* component = owned.get();
-            if (component->IsEnabled() && (Claim(graphic, component) || Claim(group, component) || Claim(mask, component)))
+            if (component->IsEnabled() &&
+                (Claim(graphic, component) || Claim(group, component) || Claim(mask, component)))
                 continue;
             Claim(canvas, component);
         }
     }
 
-    template <class T> static bool Claim(T*& role, Component* component) {
+    template <class T>
+    static bool Claim(T*& role, Component* component) {
         return !role && (role = dynamic_cast<T*>(component));
     }
 };
@@ -41,7 +43,8 @@ GraphicStack::GraphicStack(const Canvas& root) : m_worldToScreen(root.WorldToScr
 const GraphicStack::Entry* GraphicStack::HitAt(Vector2 point) const {
     if (!m_viewport.Contains(point))
         return nullptr;
-    const auto hit = std::find_if(m_entries.rbegin(), m_entries.rend(), [&](const Entry& e) { return IsHit(e, point); });
+    const auto hit =
+        std::find_if(m_entries.rbegin(), m_entries.rend(), [&](const Entry& e) { return IsHit(e, point); });
     return hit == m_entries.rend() ? nullptr : &*hit;
 }
 

@@ -19,7 +19,9 @@ public:
     void OnPointerDown(const PointerEventData& e) override { Raise(UIEventType::PointerDown, e); }
     void OnPointerUp(const PointerEventData& e) override { Raise(UIEventType::PointerUp, e); }
     void OnPointerClick(const PointerEventData& e) override { Raise(UIEventType::PointerClick, e); }
-    void OnInitializePotentialDrag(const PointerEventData& e) override { Raise(UIEventType::InitializePotentialDrag, e); }
+    void OnInitializePotentialDrag(const PointerEventData& e) override {
+        Raise(UIEventType::InitializePotentialDrag, e);
+    }
     void OnBeginDrag(const PointerEventData& e) override { Raise(UIEventType::BeginDrag, e); }
     void OnDrag(const PointerEventData& e) override { Raise(UIEventType::Drag, e); }
     void OnEndDrag(const PointerEventData& e) override { Raise(UIEventType::EndDrag, e); }

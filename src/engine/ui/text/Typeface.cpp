@@ -57,7 +57,8 @@ struct Typeface::Handles {
     }
 };
 
-Typeface::Typeface(Bytes file) : m_id(NextTypefaceId()), m_file(std::move(file)), m_handles(std::make_unique<Handles>()) {
+Typeface::Typeface(Bytes file)
+    : m_id(NextTypefaceId()), m_file(std::move(file)), m_handles(std::make_unique<Handles>()) {
     Handles& h = *m_handles;
     if (FT_Init_FreeType(&h.library) || FT_Stroker_New(h.library, &h.stroker) ||
         FT_New_Memory_Face(h.library, m_file.data(), FT_Long(m_file.size()), 0, &h.face) || !FT_IS_SCALABLE(h.face) ||
@@ -101,7 +102,8 @@ GlyphBitmap Typeface::Render(unsigned glyph, const GlyphStyle& style) const {
 
     OwnedGlyph shape(loaded, &FT_Done_Glyph);
     if (style.outline > 0) {
-        FT_Stroker_Set(h.stroker, ToSixtyFourths(style.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(h.stroker, ToSixtyFourths(style.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
         Convert(shape, [&](FT_Glyph* raw) { return FT_Glyph_StrokeBorder(raw, h.stroker, false, true); });
     }
     if (!Convert(shape, [](FT_Glyph* raw) { return FT_Glyph_To_Bitmap(raw, FT_RENDER_MODE_NORMAL, nullptr, true); }))
