@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/RegisterAudio.h"
 #include "engine/packs/RegisterPacks.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/scene/Registry.h"
@@ -11,6 +12,7 @@ namespace engine {
 void RegisterComponents(Registry& registry) {
     registry.AddAsset<Template>("template");
     RegisterRender(registry);
+    RegisterAudio(registry);
     RegisterPacks(registry);
     RegisterUI(registry);
 }
