@@ -22,12 +22,14 @@ public:
         return Template::Decode({"Root", "template", Data::Parse(json), {}}, *this)->Instantiate(parent);
     }
     /// From now on, data can name it.
-    template <class T> std::shared_ptr<T> Add(std::string name, std::shared_ptr<T> asset) {
+    template <class T>
+    std::shared_ptr<T> Add(std::string name, std::shared_ptr<T> asset) {
         asset->SetName(std::move(name));
         m_assets.push_back(asset);
         return asset;
     }
-    template <class T> std::shared_ptr<T> Add(const std::string& name, std::string_view json) {
+    template <class T>
+    std::shared_ptr<T> Add(const std::string& name, std::string_view json) {
         return Add(name, T::Decode({name, "", Data::Parse(json), {}}, *this));
     }
     std::shared_ptr<Sprite> AddSprite(std::string name, int width = 10, int height = 10) {

@@ -28,7 +28,9 @@ bool OpenMixer() {
     return false;
 }
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * kMasterGain * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(Clamp01(volume) * kMasterGain * MIX_MAX_VOLUME));
+}
 
 } // namespace
 
@@ -60,7 +62,9 @@ AudioDevice::~AudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-AudioDevice* AudioDevice::Current() { return g_openDevice; }
+AudioDevice* AudioDevice::Current() {
+    return g_openDevice;
+}
 
 AudioDevice::VoiceId AudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop, int priority) {
     const int channel = ChooseChannel(priority);
@@ -71,7 +75,9 @@ AudioDevice::VoiceId AudioDevice::Play(std::shared_ptr<const AudioClip> clip, fl
     // The mixer only reads the samples.
     auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data()));
     Voice& voice = m_voices[channel];
-    voice = {++g_lastVoiceId, priority, std::move(clip),
+    voice = {++g_lastVoiceId,
+             priority,
+             std::move(clip),
              {0, bytes, static_cast<Uint32>(samples.size_bytes()), MIX_MAX_VOLUME}};
     Mix_Volume(channel, MixerVolume(volume));
     Mix_PlayChannel(channel, &voice.chunk, loop ? -1 : 0);

@@ -47,7 +47,9 @@ void AudioSource::Stop() {
     m_endTime = 0;
 }
 
-bool AudioSource::IsPlaying() const { return Clock::RealTime() < m_endTime; }
+bool AudioSource::IsPlaying() const {
+    return Clock::RealTime() < m_endTime;
+}
 
 void AudioSource::Describe(Fields& fields) {
     fields.Add("clip", m_clip);

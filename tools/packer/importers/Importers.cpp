@@ -1,4 +1,5 @@
 #include "tools/packer/Importer.h"
+#include "tools/packer/importers/SoundImporter.h"
 #include "tools/packer/sprites/PictureImporters.h"
 
 namespace packer {
@@ -20,6 +21,7 @@ void ImportTemplate(const Source& source, std::vector<AssetRecord>& out) {
 std::span<const Importer> Importers() {
     static const Importer kImporters[] = {
         {".json", ImportTemplate},
+        {".sounds.json", ImportSounds, {"tools/sound/synth", "tools/packer/importers/SoundImporter.cpp"}},
         {".txt", ImportText},
         {".xml", ImportText},
         {".svg", ImportSvgSprite, {"tools/packer/sprites"}},
