@@ -32,12 +32,21 @@ struct WebRequest::Transfer {
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Receive);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &request);
-        if (const Options& options = request.m_options; !options.contentType.empty()) {
+        if (curl_strnequal(request.m_url.c_str(), "https:", 6))
+            curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        const Options& options = request.m_options;
+        if (!options.contentType.empty()) {
             headers.reset(curl_slist_append(nullptr, ("Content-Type: " + options.contentType).c_str()));
             curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+        }
+        if (!options.body.empty()) {
             curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(options.body.size()));
             curl_easy_setopt(curl, CURLOPT_POSTFIELDS, options.body.data());
         }
+        if (!options.userAgent.empty())
+            curl_easy_setopt(curl, CURLOPT_USERAGENT, options.userAgent.c_str());
+        if (options.http10)
+            curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_0});
         curl_multi_add_handle(multi.get(), curl);
     }
     ~Transfer() { curl_multi_remove_handle(multi.get(), easy.get()); }
@@ -76,6 +85,12 @@ WebRequest::WebRequest(std::string url, Options options)
       m_transfer(std::make_unique<Transfer>(*this)), m_worker([this](const std::stop_token& stop) { Run(stop); }) {}
 
 WebRequest::~WebRequest() = default;
+
+void WebRequest::WaitUntilDone(const std::stop_token& cancel) {
+    const std::stop_callback abort(cancel, [worker = m_worker.get_stop_source()]() mutable { worker.request_stop(); });
+    if (m_worker.joinable())
+        m_worker.join();
+}
 
 void WebRequest::Run(const std::stop_token& stop) {
     const CURLcode result = m_transfer->Perform(*this, stop);

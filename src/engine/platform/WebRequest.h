@@ -18,9 +18,11 @@ public:
         float timeoutSeconds = 0;
         /// A larger body fails the request.
         std::size_t maxBytes = std::size_t{256} << 20;
-        /// With a content type the request is a POST of `body`.
         std::string contentType;
+        /// Makes the request a POST unless it is empty.
         std::string body;
+        std::string userAgent;
+        bool http10 = false;
     };
 
     WebRequest(std::string url, Options options);
@@ -29,6 +31,8 @@ public:
 
     const std::string& Url() const { return m_url; }
     bool IsDone() const { return m_done; }
+    /// Blocks until the request is done; a stop makes it fail at once.
+    void WaitUntilDone(const std::stop_token& cancel = {});
     /// 0 to 1; 0 while the size is unknown.
     float Progress() const { return m_progress; }
 
