@@ -39,7 +39,7 @@ Utf8Sequence FirstSequence(ByteView bytes) {
 
 } // namespace
 
-std::string DecodeUtf8(ByteView bytes) {
+std::string SanitizeUtf8(ByteView bytes) {
     const auto ascii = std::ranges::find_if(bytes, [](std::uint8_t byte) { return byte >= 0x80; }) - bytes.begin();
     std::string text(AsText(bytes.first(ascii)));
     for (bytes = bytes.subspan(ascii); !bytes.empty();) {

@@ -83,7 +83,7 @@ std::string DesDecryptFromHex(std::string_view key, std::string_view hex) {
         if (std::from_chars(pair, pair + 2, cipherText[i], 16).ptr != pair + 2)
             throw WireError("the cipher text is not hexadecimal");
     }
-    return DecodeUtf8(RunDes(key, cipherText, DesDirection::Decrypt));
+    return SanitizeUtf8(RunDes(key, cipherText, DesDirection::Decrypt));
 }
 
 } // namespace billiards

@@ -45,7 +45,7 @@ void StringStreamTransformer::Write(ByteWriter& stream, const std::string& text,
 
 void StringStreamTransformer::Read(ByteReader& stream, std::string& text, std::int64_t length) {
     const std::string_view field = AsText(stream.Take(ArrayLikedTool::CheckCount(stream, length)));
-    text = DecodeUtf8(AsBytes(field.substr(0, field.find('\0'))));
+    text = SanitizeUtf8(AsBytes(field.substr(0, field.find('\0'))));
 }
 
 } // namespace billiards

@@ -1,0 +1,101 @@
+#include "foundation/http/HttpDns.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/WebRequest.h"
+#include "foundation/util/Strings.h"
+#include "foundation/wire/ByteStream.h"
+#include "foundation/wire/Crypto.h"
+#include "foundation/wire/ServiceSettings.h"
+
+#include <algorithm>
+
+namespace billiards {
+namespace {
+
+constexpr int kDnsAccountId = 24;
+constexpr std::size_t kShortestDnsAnswer = 8;
+constexpr std::size_t kShortestCipherText = 10;
+constexpr std::size_t kShortestAddress = 9;
+
+/// Leaves the answer empty when the query fails.
+Routine QueryDns(std::string url, std::optional<std::string>* answer) {
+    const WebRequest request(std::move(url));
+    while (!request.IsDone())
+        co_await Wait::NextFrame();
+    if (request.Succeeded() && request.Body().size() >= kShortestDnsAnswer)
+        *answer = SanitizeUtf8(request.Body());
+}
+
+/// An address goes into the Host header, so it must not be able to end that line.
+bool IsUsableAddress(std::string_view address) {
+    return address.size() >= kShortestAddress && std::ranges::all_of(address, [](char c) { return c > ' '; });
+}
+
+} // namespace
+
+Routine HttpDns::GetDPlusIPArr(std::string host, std::function<void()> onAnswer) {
+    const ServiceSettings settings = ServiceSettings::Current();
+    if (const auto preset = m_dicDPlusIPS.find(host); preset != m_dicDPlusIPS.end())
+        m_lisDplusIPS.push_back(preset->second);
+    if (HasAddresses() || settings.httpDnsAddress.empty()) {
+        onAnswer();
+        co_return;
+    }
+    const std::string encryptedHost = DesEcbPKCS7Encrypt(settings.httpDnsKey, host);
+    if (encryptedHost.empty())
+        co_return;
+
+    const std::string encryptedUrl =
+        fmt::format("http://{}/d?dn={}&id={}", settings.httpDnsAddress, encryptedHost, kDnsAccountId);
+    const std::string plainUrl = fmt::format("http://{}/d?dn={}.", settings.httpDnsAddress, host);
+    std::optional<std::string> answer;
+    co_await QueryDns(encryptedUrl, &answer);
+    if (answer) {
+        try {
+            answer = DesEcbPKCS7Decrypt(*answer, settings.httpDnsKey);
+        } catch (const WireError&) {
+            co_return;
+        }
+    } else {
+        co_await QueryDns(plainUrl, &answer);
+    }
+
+    // Another lookup of the same transport may have finished meanwhile.
+    if (answer && !HasAddresses()) {
+        AddAddresses(*answer);
+        onAnswer();
+    }
+}
+
+void HttpDns::AddAddresses(const std::string& answer) {
+    for (const std::string& part : Split(answer, ";")) {
+        if (IsUsableAddress(Trim(part))) {
+            m_lisDplusIPS.emplace_back(Trim(part));
+            Log::Info("dplus:{} add:{}", answer, m_lisDplusIPS.back());
+        }
+    }
+}
+
+std::string HttpDns::GetDplusIp() const {
+    if (!HasAddresses())
+        return "";
+    Random random(static_cast<std::uint64_t>(Clock::LocalSeconds()) % 60);
+    return m_lisDplusIPS[random.Next() % m_lisDplusIPS.size()];
+}
+
+std::string HttpDns::DesEcbPKCS7Encrypt(const std::string& key, const std::string& str) {
+    try {
+        return DesEncryptToHex(key, str);
+    } catch (const WireError& error) {
+        Log::Error("DesEcbPKCS7Encrypt str:{} e:{}", str, error.what());
+        return "";
+    }
+}
+
+std::string HttpDns::DesEcbPKCS7Decrypt(const std::string& stringToDecrypt, const std::string& sKey) {
+    return stringToDecrypt.size() < kShortestCipherText ? "" : DesDecryptFromHex(sKey, stringToDecrypt);
+}
+
+} // namespace billiards

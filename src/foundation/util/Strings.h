@@ -1,0 +1,38 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace billiards {
+
+/// Without ASCII white space at either end.
+std::string_view Trim(std::string_view text);
+
+std::string ToLowerAscii(std::string_view text);
+
+/// The parts between the separators, empty ones included.
+std::vector<std::string> Split(std::string_view text, std::string_view separator);
+
+/// None unless the whole text is a number that fits T. Integers may name their base.
+template <class T, class... Base>
+std::optional<T> ParseNumber(std::string_view text, Base... base) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+/// As ParseNumber, for decimal text that a person wrote: white space around it and a plus sign are allowed.
+template <class T>
+std::optional<T> ParseDecimal(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    return ParseNumber<T>(text);
+}
+
+} // namespace billiards
