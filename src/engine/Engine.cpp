@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/RegisterAnimation.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/packs/RegisterPacks.h"
 #include "engine/render/RegisterRender.h"
@@ -12,6 +13,7 @@ namespace engine {
 void RegisterComponents(Registry& registry) {
     registry.AddAsset<Template>("template");
     RegisterRender(registry);
+    RegisterAnimation(registry);
     RegisterAudio(registry);
     RegisterPacks(registry);
     RegisterUI(registry);
