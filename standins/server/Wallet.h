@@ -1,0 +1,31 @@
+#pragma once
+
+#include "standins/server/ServerSettings.h"
+
+#include <map>
+#include <optional>
+
+namespace billiards::server {
+
+/// The accounts with their money and statistics, kept for as long as the server runs.
+class Wallet {
+public:
+    explicit Wallet(const ServerSettings& settings);
+
+    /// Null unless the token is the user's.
+    const Account* Authenticate(int userId, std::string_view token) const;
+
+    /// Books a finished game and returns what changed hands: the stake, or all that the loser had.
+    std::int64_t Settle(const Room& room, int winnerId, int loserId);
+
+    void NoteBreak(int userId, int points);
+
+    /// The money granted; none for a player who has enough or has had every relief.
+    std::optional<int> GrantRelief(int userId);
+
+private:
+    const ServerSettings& m_settings;
+    std::map<int, Account> m_accounts;
+};
+
+} // namespace billiards::server

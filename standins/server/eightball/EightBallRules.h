@@ -1,0 +1,53 @@
+#pragma once
+
+#include "standins/server/table/Shot.h"
+
+#include <array>
+#include <random>
+#include <string_view>
+
+namespace billiards::server::eightball {
+
+constexpr BallSet kSmallBalls = BallRange(1, 7);
+constexpr BallSet kEight = Ball(8);
+constexpr BallSet kBigBalls = BallRange(9, 15);
+constexpr BallSet kObjectBalls = kSmallBalls | kEight | kBigBalls;
+
+enum class CueBall { AsItLies, Break, BehindTheLine, Anywhere };
+enum class Foul { None, NoContact, WrongBallFirst, Scratch, NoCushion, WeakBreak, EarlyEight, TimeOut };
+
+/// Empty for no foul.
+std::string_view NameOf(Foul foul);
+
+/// The game as it stands before a shot.
+struct State {
+    BallSet onTable = kObjectBalls;
+    int shooter = 0;
+    /// The seat that owns balls 1 to 7; nobody while the table is open.
+    int smallOwner = kNobody;
+    CueBall cueBall = CueBall::Break;
+    /// Balls of the shooter's group potted in this visit.
+    int streak = 0;
+    /// What the shooter has just potted on the break; it joins the streak if the next shot settles the groups.
+    BallSet pottedOnBreak = 0;
+};
+
+struct Verdict {
+    State next;
+    Foul foul = Foul::None;
+    /// The shooter's streak with this shot, also when it ends the visit.
+    int streak = 0;
+    bool rackAgain = false;
+    int winner = kNobody;
+};
+
+Verdict Judge(const State& state, const Shot& shot);
+Verdict JudgeTimeOut(const State& state);
+
+/// Ball ids from the apex backwards.
+using Rack = std::array<std::int8_t, 15>;
+
+/// The 8 lies in the middle, and one ball of each group in the rear corners.
+Rack ShuffledRack(std::mt19937& random);
+
+} // namespace billiards::server::eightball
