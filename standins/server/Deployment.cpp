@@ -71,7 +71,9 @@ void WriteDeployment(const ServerSettings& settings, const std::string& serviceU
         WritePrivateFile(LoginFile(settings.directory, account.login), LoginRecord(settings, account));
 }
 
-fs::path ConfigFolder(const fs::path& directory) { return directory / "config"; }
+fs::path ConfigFolder(const fs::path& directory) {
+    return directory / "config";
+}
 
 fs::path LoginFile(const fs::path& directory, std::string_view login) {
     return directory / "logins" / (std::string(login) + ".json");

@@ -11,7 +11,8 @@ Line BallEntry(int id, const TableMeasures& table, const Standing& standing, con
     if (id != kCueBallId && !(standing.onTable & Ball(id)))
         return nullptr;
     if (id == kCueBallId && layout.placement)
-        return {Quantise((*layout.placement)[0], table.positionStep), Quantise((*layout.placement)[1], table.positionStep)};
+        return {Quantise((*layout.placement)[0], table.positionStep),
+                Quantise((*layout.placement)[1], table.positionStep)};
     if (layout.poses.empty() || layout.poses[id].IsOffTable() || (standing.spotted & Ball(id)))
         return "spot";
     return {layout.poses[id].position.x, layout.poses[id].position.z};
@@ -19,12 +20,9 @@ Line BallEntry(int id, const TableMeasures& table, const Standing& standing, con
 
 Line TableLine(const char* event, int tableId, const Seats& seats, const Standing& standing, const Layout& layout) {
     const bool isSnooker = seats[0]->room->gameId == kSnookerGameId;
-    Line line{{"event", event},
-              {"game", isSnooker ? "snooker" : "eight-ball"},
-              {"table", tableId},
-              {"users", {seats[0]->account->userId, seats[1]->account->userId}},
-              {"shots", layout.shots},
-              {"foul", standing.foul}};
+    Line line{{"event", event},        {"game", isSnooker ? "snooker" : "eight-ball"},
+              {"table", tableId},      {"users", {seats[0]->account->userId, seats[1]->account->userId}},
+              {"shots", layout.shots}, {"foul", standing.foul}};
     if (standing.smallOwner)
         line["smallOwner"] = *standing.smallOwner;
     if (standing.target)

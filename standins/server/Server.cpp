@@ -57,6 +57,8 @@ Server::Server(ServerSettings settings) : m_services(std::make_unique<Services>(
 
 Server::~Server() = default;
 
-const ServerSettings& Server::Settings() const { return m_services->settings; }
+const ServerSettings& Server::Settings() const {
+    return m_services->settings;
+}
 
 } // namespace billiards::server

@@ -38,7 +38,8 @@ std::vector<Account> DefaultAccounts() {
     constexpr int kSnookerRoom = kFirstSnookerRoom + 2;
     const Account eightBall{.gameId = kEightBallGameId, .roomId = kEightBallRoom};
     const Account snooker{.gameId = kSnookerGameId, .roomId = kSnookerRoom};
-    const Account privateRoom{.gameId = kPrivateEightBallGameId, .roomId = kEightBallRoom, .roomCode = kPrivateRoomCode};
+    const Account privateRoom{
+        .gameId = kPrivateEightBallGameId, .roomId = kEightBallRoom, .roomCode = kPrivateRoomCode};
 
     std::vector<Account> accounts;
     const auto add = [&](Account account, const char* login, const char* nickName, bool isOpponent) {

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kFirstSeat = 1;
 
-std::int8_t SeatField(int seat) { return ToByteField(seat + kFirstSeat); }
+std::int8_t SeatField(int seat) {
+    return ToByteField(seat + kFirstSeat);
+}
 
 std::int8_t WhiteBallStateOf(CueBall cueBall) {
     switch (cueBall) {
@@ -21,12 +23,15 @@ std::int8_t WhiteBallStateOf(CueBall cueBall) {
     }
 }
 
-bool StartsOnTheHeadSpot(CueBall cueBall) { return cueBall == CueBall::Break || cueBall == CueBall::BehindTheLine; }
+bool StartsOnTheHeadSpot(CueBall cueBall) {
+    return cueBall == CueBall::Break || cueBall == CueBall::BehindTheLine;
+}
 
 bool CoversTheHeadSpot(const BallPose& pose) {
     constexpr float kClearance = 2 * kPoolBallRadius + 0.003f;
-    return !pose.IsOffTable() && std::hypot(pose.position.x * kPoolTable.positionStep - kPoolTable.startSpot.x,
-                                            pose.position.z * kPoolTable.positionStep - kPoolTable.startSpot.z) < kClearance;
+    return !pose.IsOffTable() &&
+           std::hypot(pose.position.x * kPoolTable.positionStep - kPoolTable.startSpot.x,
+                      pose.position.z * kPoolTable.positionStep - kPoolTable.startSpot.z) < kClearance;
 }
 
 } // namespace
@@ -64,7 +69,9 @@ Referee::Ruling EightBallReferee::Judge(const Shot& shot, const Layout& layout) 
     return {Ending{m_verdict.winner, m_verdict.foul == Foul::None ? LossKind::kNone : LossKind::kFoulOnEight}};
 }
 
-void EightBallReferee::JudgeTimeOut() { m_verdict = eightball::JudgeTimeOut(m_verdict.next); }
+void EightBallReferee::JudgeTimeOut() {
+    m_verdict = eightball::JudgeTimeOut(m_verdict.next);
+}
 
 Bytes EightBallReferee::TurnMessage(const TurnCall& call) const {
     const State& state = m_verdict.next;

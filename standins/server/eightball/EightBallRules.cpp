@@ -80,7 +80,8 @@ Verdict JudgeEightDown(const State& state, Verdict verdict) {
 } // namespace
 
 std::string_view NameOf(Foul foul) {
-    constexpr std::array kNames{"", "no-contact", "wrong-ball-first", "scratch", "no-cushion", "weak-break", "early-eight", "time-out"};
+    constexpr std::array kNames{"",           "no-contact", "wrong-ball-first", "scratch",
+                                "no-cushion", "weak-break", "early-eight",      "time-out"};
     return kNames.at(static_cast<std::size_t>(foul));
 }
 

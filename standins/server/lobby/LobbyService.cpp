@@ -20,9 +20,13 @@ struct Refusal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-Bytes ErrorReply(const char* text) { return XConvert::ToByte(CommonRes{1}, CommonError{text}); }
+Bytes ErrorReply(const char* text) {
+    return XConvert::ToByte(CommonRes{1}, CommonError{text});
+}
 
-bool IsOfGame(const Room& room, int gameIdOrAll) { return gameIdOrAll == 0 || room.gameId == gameIdOrAll; }
+bool IsOfGame(const Room& room, int gameIdOrAll) {
+    return gameIdOrAll == 0 || room.gameId == gameIdOrAll;
+}
 
 template <class List>
 std::int32_t CountOf(const List& list) {
@@ -129,7 +133,8 @@ Bytes LobbyService::ListStatistics(ByteView request) {
     Bytes reply = XConvert::ToByte(GetOneUserGameInfoResDef{account.userId, CountOf(kGames)});
     for (const int gameId : kGames) {
         const GameRecord& record = account.*Account::RecordOf(gameId);
-        XConvert::Append(reply, OneUserGameInfoDef{gameId, record.played, record.won, std::to_string(record.largestWin)});
+        XConvert::Append(reply,
+                         OneUserGameInfoDef{gameId, record.played, record.won, std::to_string(record.largestWin)});
     }
     return reply;
 }

@@ -38,7 +38,8 @@ Standing SnookerReferee::GetStanding() const {
 }
 
 std::array<std::int8_t, kSeatCount> SnookerReferee::BreaksOnRecord() const {
-    return {ToByteField(m_seats[0]->account->snooker.highestBreak), ToByteField(m_seats[1]->account->snooker.highestBreak)};
+    return {ToByteField(m_seats[0]->account->snooker.highestBreak),
+            ToByteField(m_seats[1]->account->snooker.highestBreak)};
 }
 
 void SnookerReferee::Start() {
@@ -54,10 +55,11 @@ void SnookerReferee::Start() {
 void SnookerReferee::AnnounceScores() const {
     const State& state = m_verdict.next;
     for (const int seat : {Opponent(state.shooter), state.shooter}) {
-        Broadcast(m_seats, Compose(SNK_FactoryMessage::SNK_GAME_SCORE_INFO_MSG,
-                                   SNK_ScoreInfoDef{.cTableNumExtra = ToByteField(seat),
-                                                    .cPlayerScore = ToByteField(state.scores[seat]),
-                                                    .iTurnScore = ToByteField(seat == state.shooter ? m_break.points : 0)}));
+        Broadcast(m_seats,
+                  Compose(SNK_FactoryMessage::SNK_GAME_SCORE_INFO_MSG,
+                          SNK_ScoreInfoDef{.cTableNumExtra = ToByteField(seat),
+                                           .cPlayerScore = ToByteField(state.scores[seat]),
+                                           .iTurnScore = ToByteField(seat == state.shooter ? m_break.points : 0)}));
     }
 }
 
@@ -117,9 +119,8 @@ Bytes SnookerReferee::TurnMessage(const TurnCall& call) const {
 
 Bytes SnookerReferee::ResumeMessage(const Layout& layout, int tableId) const {
     const State& state = m_verdict.next;
-    const GameAgainLoginResDef common{.iBaseAgainMsgLen = SNK_GameAgainLoginExtraDef::kOffset,
-                                      .iTableID = tableId,
-                                      .cGameState = kGameIsRunning};
+    const GameAgainLoginResDef common{
+        .iBaseAgainMsgLen = SNK_GameAgainLoginExtraDef::kOffset, .iTableID = tableId, .cGameState = kGameIsRunning};
     SNK_GameAgainLoginExtraDef extra{.cNowShootPlayer = ToByteField(state.shooter),
                                      .cPlayerScore = {ToByteField(state.scores[0]), ToByteField(state.scores[1])},
                                      .cBallIndex = kRack,

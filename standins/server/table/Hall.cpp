@@ -17,13 +17,14 @@ constexpr std::int16_t kKickToLobby = 0;
 constexpr std::int16_t kKickToLogin = 1;
 
 Bytes LoginReply(LoginError error, int userId, const Room& room) {
-    return Compose(FactoryMessage::AUTHEN_RES_MSG, AuthenResDef{.ErrorCode = static_cast<std::int8_t>(error),
-                                                                .UserID = userId,
-                                                                .GameID = room.gameId,
-                                                                .ServerID = room.id,
-                                                                .CenterServerID = room.id,
-                                                                .ServerName = "Room " + std::to_string(room.id),
-                                                                .ServerTime = static_cast<std::int32_t>(std::time(nullptr))});
+    return Compose(FactoryMessage::AUTHEN_RES_MSG,
+                   AuthenResDef{.ErrorCode = static_cast<std::int8_t>(error),
+                                .UserID = userId,
+                                .GameID = room.gameId,
+                                .ServerID = room.id,
+                                .CenterServerID = room.id,
+                                .ServerName = "Room " + std::to_string(room.id),
+                                .ServerTime = static_cast<std::int32_t>(std::time(nullptr))});
 }
 
 void TurnAway(Peer& peer, ByteView reason) {
@@ -67,10 +68,12 @@ void Hall::Authenticate(Peer& peer, const Room& room, ByteView message) {
     if (player.peer)
         Kick(player, kKickToLogin, "Your account has logged in elsewhere.");
     if (!isInAGame && IsFull(room))
-        return TurnAway(peer, Compose(FactoryMessage::CENTER_CLIENT_GET_CSERVER_LIST_MSG, CenterServerResDef{.iNum = 0}));
+        return TurnAway(peer,
+                        Compose(FactoryMessage::CENTER_CLIENT_GET_CSERVER_LIST_MSG, CenterServerResDef{.iNum = 0}));
 
     if (!isInAGame)
-        player = {.account = account, .room = &room, .party = {request.AuthType != 0, request.GroupId, request.RoomCode}};
+        player = {
+            .account = account, .room = &room, .party = {request.AuthType != 0, request.GroupId, request.RoomCode}};
     player.peer = &peer;
     player.Send(LoginReply(LoginError::None, account->userId, *player.room));
     if (isInAGame)
@@ -81,9 +84,10 @@ void Hall::Authenticate(Peer& peer, const Room& room, ByteView message) {
 
 void Hall::Dispatch(Player& player, int type, ByteView message) {
     if (type == AG_FactoryMessage::GAME_REFRESH_USERINFO) {
-        player.Send(Compose(type, RefreshUserInfoResDef{.iType = XConvert::ToObject<RefreshUserInfoReqDef>(message).iType,
-                                                        .iUserID = player.account->userId,
-                                                        .liMoney = player.account->money}));
+        player.Send(
+            Compose(type, RefreshUserInfoResDef{.iType = XConvert::ToObject<RefreshUserInfoReqDef>(message).iType,
+                                                .iUserID = player.account->userId,
+                                                .liMoney = player.account->money}));
     } else if (player.table) {
         player.table->OnMessage(player, type, message);
     } else if (type == AG_FactoryMessage::GAME_SITDOWN_REQ_MSG) {

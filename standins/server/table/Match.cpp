@@ -8,7 +8,9 @@ namespace {
 /// The test overlay ends a game with a bare report that has this first hit.
 constexpr int kEndTheGameFirstHit = -1;
 
-TurnClock::Time Now() { return std::chrono::steady_clock::now(); }
+TurnClock::Time Now() {
+    return std::chrono::steady_clock::now();
+}
 
 /// Throws unless the report's pots fit the balls that were in play.
 Shot ShotOf(const ShotReport& report, BallSet onTable) {
@@ -157,6 +159,8 @@ void Match::Resume(int seat) {
     m_seats[seat]->Send(m_referee->TurnMessage({m_shotOfVisit, m_clock.SecondsLeft(Now()), true}));
 }
 
-void Match::Relay(ByteView message) const { m_seats[Opponent(m_standing.shooter)]->Send(message); }
+void Match::Relay(ByteView message) const {
+    m_seats[Opponent(m_standing.shooter)]->Send(message);
+}
 
 } // namespace billiards::server

@@ -9,7 +9,9 @@
 namespace billiards::server {
 
 /// A count as a one-byte field carries it.
-constexpr std::int8_t ToByteField(int value) { return static_cast<std::int8_t>(std::clamp(value, -128, 127)); }
+constexpr std::int8_t ToByteField(int value) {
+    return static_cast<std::int8_t>(std::clamp(value, -128, 127));
+}
 
 struct Ending {
     int winner = kNobody;

@@ -7,17 +7,23 @@ namespace billiards::server {
 /// A set of balls: bit n stands for ball id n.
 using BallSet = std::uint32_t;
 
-constexpr BallSet Ball(int id) { return BallSet{1} << id; }
+constexpr BallSet Ball(int id) {
+    return BallSet{1} << id;
+}
 
 /// The balls `first` to `last`, both included.
-constexpr BallSet BallRange(int first, int last) { return (Ball(last) << 1) - Ball(first); }
+constexpr BallSet BallRange(int first, int last) {
+    return (Ball(last) << 1) - Ball(first);
+}
 
 constexpr BallSet kCueBall = Ball(0);
 
 constexpr int kSeatCount = 2;
 constexpr int kNobody = -1;
 
-constexpr int Opponent(int seat) { return 1 - seat; }
+constexpr int Opponent(int seat) {
+    return 1 - seat;
+}
 
 /// What the rules need to know of a shot.
 struct Shot {

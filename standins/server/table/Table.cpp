@@ -9,7 +9,9 @@
 namespace billiards::server {
 namespace {
 
-std::int8_t SeatFromOne(int seat) { return ToByteField(seat + 1); }
+std::int8_t SeatFromOne(int seat) {
+    return ToByteField(seat + 1);
+}
 
 Bytes LeaveNotice(const Player& player, int leaveState) {
     return Compose(AG_FactoryMessage::GAME_LEVAVE_TABLE_MSG,
@@ -19,7 +21,8 @@ Bytes LeaveNotice(const Player& player, int leaveState) {
 }
 
 Bytes ReadyNotice(int seat) {
-    return Compose(AG_FactoryMessage::GAME_READY_NOTICE_MSG, GamePlayerReadyNoticeDef{.cTableNumExtra = SeatFromOne(seat)});
+    return Compose(AG_FactoryMessage::GAME_READY_NOTICE_MSG,
+                   GamePlayerReadyNoticeDef{.cTableNumExtra = SeatFromOne(seat)});
 }
 
 std::int8_t AfterGameOf(const Player& player) {
@@ -58,12 +61,13 @@ void Table::Seat(Player& player) {
     m_seats[player.seat] = &player;
     const Player* waiting = m_seats[Opponent(player.seat)];
     m_breaker = waiting ? waiting->seat : player.seat;
-    const Room* formerRoom = std::exchange(m_room, waiting && player.account->playsInAnyRoom ? waiting->room : player.room);
+    const Room* formerRoom =
+        std::exchange(m_room, waiting && player.account->playsInAnyRoom ? waiting->room : player.room);
 
-    player.Send(Compose(AG_FactoryMessage::GAME_SITDOWN_RES_MSG,
-                        GameSitDownResDef{.Result = SitDownStatus::Success,
-                                          .TableNumExtra = SeatFromOne(player.seat),
-                                          .TableID = m_id}));
+    player.Send(
+        Compose(AG_FactoryMessage::GAME_SITDOWN_RES_MSG, GameSitDownResDef{.Result = SitDownStatus::Success,
+                                                                           .TableNumExtra = SeatFromOne(player.seat),
+                                                                           .TableID = m_id}));
     Introduce(player, GameInfoKind::kSeated);
     if (waiting && m_room != formerRoom)
         Introduce(*waiting, GameInfoKind::kSeated);
@@ -166,7 +170,8 @@ void Table::FinishIfEnded() {
     Settlement settlement{*m_match->GetEnding()};
     const int winner = settlement.ending.winner;
     const int loser = Opponent(winner);
-    const std::int64_t stake = m_house.wallet.Settle(*m_room, m_seats[winner]->account->userId, m_seats[loser]->account->userId);
+    const std::int64_t stake =
+        m_house.wallet.Settle(*m_room, m_seats[winner]->account->userId, m_seats[loser]->account->userId);
     settlement.winnings[winner] = stake;
     settlement.winnings[loser] = -stake;
     settlement.money = MoneyOf(m_seats);
