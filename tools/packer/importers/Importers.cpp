@@ -1,4 +1,5 @@
 #include "tools/packer/Importer.h"
+#include "tools/packer/fonts/FontImporter.h"
 #include "tools/packer/importers/SoundImporter.h"
 #include "tools/packer/sprites/PictureImporters.h"
 
@@ -22,6 +23,7 @@ std::span<const Importer> Importers() {
     static const Importer kImporters[] = {
         {".json", ImportTemplate},
         {".sounds.json", ImportSounds, {"tools/sound/synth", "tools/packer/importers/SoundImporter.cpp"}},
+        {".font.json", ImportFont, {"tools/packer/fonts"}},
         {".txt", ImportText},
         {".xml", ImportText},
         {".svg", ImportSvgSprite, {"tools/packer/sprites"}},
