@@ -1,0 +1,38 @@
+#include "engine/rigid/detail/BodyState.h"
+
+#include <LinearMath/btQuaternion.h>
+
+namespace engine::rigid {
+
+void BodyState::ApplyDrag(double seconds) {
+    velocity = velocity / (1 + drag * seconds);
+    spin = spin / (1 + angularDrag * seconds);
+    const double limit = def.maxAngularVelocity;
+    if (spin.SqrLength() > limit * limit)
+        spin = spin * (limit / spin.Length());
+}
+
+void BodyState::RubOnSupport(double maxChange) {
+    const double radius = def.radius;
+    const Vector3d slip(velocity.x + radius * spin.z, 0, velocity.z - radius * spin.x);
+    // A solid sphere rolls once its speed has changed by 2/7 of the slip.
+    constexpr double kShareToRoll = 2.0 / 7;
+    const bool rolls = kShareToRoll * kShareToRoll * slip.SqrLength() <= maxChange * maxChange;
+    const Vector3d change = slip * (rolls ? kShareToRoll : maxChange / slip.Length());
+    velocity = velocity - change;
+    spin += Vector3d(change.z, 0, -change.x) * (2.5 / radius);
+}
+
+void BodyState::Fly(double seconds) {
+    position += velocity * seconds;
+    const double rate = spin.Length();
+    if (rate == 0)
+        return;
+    const double halfTurn = rate * seconds / 2;
+    const Vector3d axis = spin * (std::sin(halfTurn) / rate);
+    const btQuaternion turned = btQuaternion(axis.x, axis.y, axis.z, std::cos(halfTurn)) *
+                                btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w);
+    rotation = {turned.x(), turned.y(), turned.z(), turned.w()};
+}
+
+} // namespace engine::rigid

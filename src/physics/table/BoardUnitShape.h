@@ -1,0 +1,18 @@
+#pragma once
+
+#include "physics/table/TableTuning.h"
+
+#include <array>
+
+namespace billiards {
+
+/// The colliders of the bed and its rim.
+struct BoardUnitShape {
+    static ColliderDef CreateCloth(const TableMeasures& table, const PhysicMaterial& material);
+
+    /// A cushion's straight part and its two jaws: thin plates that meet a ball at its equator.
+    static std::array<ColliderDef, 3> CreateBoard(const CushionMeasures& cushion, float height,
+                                                  const PhysicMaterial& material);
+};
+
+} // namespace billiards
