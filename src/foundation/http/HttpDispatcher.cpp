@@ -82,6 +82,13 @@ void HttpDispatcher::CleanAllMsg() {
     m_queSocketExp.Clear();
 }
 
+std::string HttpDispatcher::pri(ByteView data) {
+    std::string text;
+    for (const std::uint8_t byte : data)
+        text += std::to_string(byte) + ',';
+    return text;
+}
+
 void HttpDispatcher::ForgetLastRoute() {
     m_bLastReqUseBakURL = false;
     m_bLastReqUseDplus = false;

@@ -40,6 +40,11 @@ public:
                 int iReplayTime = kDefaultTryLimit);
     int SendMsg(const RecordList& objs, int iType, const std::string& otherData, int iTime = kDefaultTimeOutSeconds,
                 int iReplayTime = kDefaultTryLimit);
+    template <WireRecord Record>
+    int SendMsg(const Record& obj, int iType, const std::string& otherData, int iTime = kDefaultTimeOutSeconds,
+                int iReplayTime = kDefaultTryLimit) {
+        return SendMsg(XConvert::ToByte(obj), iType, otherData, iTime, iReplayTime);
+    }
 
     /// Stops the pump; replies that are already queued are still handed out.
     void LockMsg() override { m_bLock = true; }
@@ -55,6 +60,11 @@ public:
     bool IsConnect() const override { return true; }
     void SetProxyServerInfo(std::vector<ProxyInfo>, const std::string&, int) override {}
     void AddNoLockMsgType(int) override {}
+    bool IsProxy() const { return false; }
+    void SetProxyAuthenInfo(const std::string&) {}
+
+    /// The bytes as decimal numbers, each followed by a comma; for diagnosis.
+    static std::string pri(ByteView data);
 
     /// Makes the next request of any transport start on its main address and host name again.
     static void ForgetLastRoute();

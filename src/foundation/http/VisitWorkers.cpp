@@ -22,11 +22,15 @@ VisitWorkers::~VisitWorkers() {
 }
 
 void VisitWorkers::Start(std::shared_ptr<HttpVisit> visit) {
-    m_workers.remove_if([](Worker& worker) { return worker.JoinBy({}); });
-
+    JoinFinished();
     std::packaged_task<void()> task([visit] { visit->Run(); });
     std::future<void> finished = task.get_future();
     m_workers.push_back({std::move(visit), std::move(finished), std::thread(std::move(task))});
+}
+
+std::size_t VisitWorkers::JoinFinished() {
+    m_workers.remove_if([](Worker& worker) { return worker.JoinBy({}); });
+    return m_workers.size();
 }
 
 bool VisitWorkers::Worker::JoinBy(std::chrono::steady_clock::time_point deadline) {

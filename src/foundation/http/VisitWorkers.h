@@ -14,6 +14,8 @@ namespace billiards {
 class VisitWorkers final : public Service {
 public:
     void Start(std::shared_ptr<HttpVisit> visit);
+    /// Joins the threads that have finished and tells how many still run.
+    std::size_t JoinFinished();
 
     ~VisitWorkers() override;
 

@@ -1,0 +1,271 @@
+#include "foundation/http/HttpDispatcher.h"
+
+#include "foundation/http/HttpLogicDataPack.h"
+#include "foundation/wire/Crypto.h"
+#include "foundation/wire/HttpAesDec.h"
+#include "foundation/wire/LobbyRequests.h"
+#include "foundation/wire/ServiceSettings.h"
+#include "tests/foundation/StatusText.h"
+#include "tests/foundation/http/HttpFixture.h"
+#include "tests/support/WireTesting.h"
+
+#include <cmath>
+
+namespace billiards {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kToken = "TOKEN";
+constexpr const char* kSalt = "eighteen-char-salt";
+constexpr const char* kDnsKey = "12345678";
+constexpr const char* kUnavailable = "HTTP/1.1 503 Unavailable\r\n\r\n";
+
+class HttpTransport : public HttpFixture {
+protected:
+    HttpTransport() {
+        ServiceSettings::Current() = {.signatureSalt = kSalt, .httpDnsKey = kDnsKey};
+        HttpLogicDataPack::GetIdentity = [this] { return identity; };
+        answer = [](const Request&) { return Ok("AQID"); };
+    }
+    ~HttpTransport() override {
+        for (const char* secret : {kToken, kSalt, kDnsKey, "?", "v="})
+            EXPECT_FALSE(log.Contains(secret)) << "the log holds " << secret;
+        ServiceSettings::Current() = {};
+        HttpLogicDataPack::GetIdentity = nullptr;
+        HttpDispatcher::ForgetLastRoute();
+    }
+
+    void Connect(bool withBackup, std::map<std::string, std::string> presets = {}) {
+        transport = Node::Create("Http")->AddComponent<HttpDispatcher>();
+        transport->SetDPlusIP(std::move(presets));
+        transport->Init("key", std::make_shared<HttpAesDec>(), std::make_shared<HttpDataPackDefault>(),
+                        std::make_shared<HttpLogicDataPack>());
+        transport->Connect(UrlOf("/main"), withBackup ? UrlOf("/backup") : "");
+    }
+    void Link(bool withBackup, std::map<std::string, std::string> presets = {}) {
+        Connect(withBackup, std::move(presets));
+        EXPECT_THAT(Events(), ElementsAre(Linked()));
+    }
+    void Send(int type = 7) { transport->SendMsg(LBMsgHeadDef{}, type); }
+
+    std::string Linked() const { return "socketLinkSuccess " + UrlOf("/main"); }
+    std::vector<std::string> Events() { return TakeStatusTexts(*transport); }
+    std::vector<int> ReplyTypes() {
+        std::vector<int> types;
+        while (const auto reply = transport->GetMsg())
+            types.push_back(reply->iMsgType);
+        return types;
+    }
+    /// Takes the tries so far, each as its second, its host and its path.
+    std::vector<std::string> Tries() {
+        std::vector<std::string> tries;
+        for (const Request& request : std::exchange(requests, {}))
+            tries.push_back(fmt::format("{} {}{}", std::floor(request.time), request.Host(), request.Path()));
+        return tries;
+    }
+
+    RequestIdentity identity{"mac", 1, 2, "1.2.3.4.5.6.7.8.9", 3, kToken, 4};
+    Handle<HttpDispatcher> transport;
+};
+
+TEST_F(HttpTransport, ARequestIsFilledAndSignedAndItsReplyComesUnderItsType) {
+    Link(false);
+    constexpr double kWallClock = 8 * 3600 + 0x6A000000;
+    Clock::SetUtcSeconds(kWallClock);
+    Clock::SetUtcSeconds(kWallClock - (Clock::LocalSeconds() - Clock::UtcSeconds()));
+    identity.userId = 0x55;
+    EXPECT_EQ(transport->SendMsg(RoomInfoMsg{.iGameID = 1009, .iFlag = -1}, 8, "&x=1"), 152);
+    RunFor(0.2);
+
+    const std::string covered(AsText(Hex("08000000 0000006A 6D6163" + Zeros(37) + "01000000 02000000" +
+                                         "312E322E332E342E352E362E372E382E 55000000 544F4B454E" + Zeros(27) +
+                                         "04000000 F1030000 FFFFFFFF")));
+    const std::string signedRequest = Md5Hex(AsBytes(covered + kSalt)) + covered;
+    EXPECT_EQ(requests.at(0).Target(), "/main?v=" + Base64Encode(AsBytes(signedRequest)) + "&x=1");
+    const Decompression reply = transport->GetMsg().value();
+    EXPECT_EQ(reply.iMsgType, 8);
+    EXPECT_EQ(reply.pMsg, Hex("010203"));
+}
+
+TEST(HttpRequest, JoinsTheMessageToAnyFormOfAddress) {
+    for (const auto& [url, expected] :
+         {std::pair{"/p", "/p?v=M&o"}, {"/p?a=1", "/p?a=1&v=M&o"}, {"/p?v=", "/p?v=M&o"}, {"/p?a&v=", "/p?a&v=M&o"}})
+        EXPECT_EQ(CHttpRequest::SetReqMsg(url, "M", "&o"), expected);
+}
+
+TEST_F(HttpTransport, SixTriesThenTheBackupThenTheNextRequest) {
+    answer = [&](const Request&) { return requests.size() <= 7 ? kUnavailable : Ok("AQID"); };
+    Link(true);
+    Send(7);
+    Send(9);
+    RunFor(40);
+    EXPECT_THAT(Tries(), ElementsAre("0 localhost/main", "5 localhost/main", "10 localhost/main", "15 localhost/main",
+                                     "20 localhost/main", "25 localhost/main", "25 localhost/backup",
+                                     "25 localhost/main"));
+    EXPECT_THAT(Events(),
+                ElementsAre(fmt::format("socketNotLink HttpDispatcher connect fail,{0}|7|CSimpleHttp Exception: "
+                                        "CSimpleHttp Error StatusCode 503url:{0}",
+                                        UrlOf("/backup"))));
+    EXPECT_THAT(ReplyTypes(), ElementsAre(9));
+}
+
+TEST_F(HttpTransport, ASilentTryMovesToTheBackupAndThenTimesOut) {
+    answer = [](const Request&) { return std::nullopt; };
+    Link(true);
+    Send();
+    RunFor(19.9);
+    EXPECT_THAT(Events(), IsEmpty());
+    RunFor(0.2);
+    EXPECT_THAT(Events(), ElementsAre("socketNotLink HttpDispatcher connect timeout," + UrlOf("/backup") + "|7|0"));
+    EXPECT_THAT(Tries(), ElementsAre("0 localhost/main", "10 localhost/backup"));
+    EXPECT_THAT(unanswered, IsEmpty());
+}
+
+TEST_F(HttpTransport, ATimeOutCancelsThePendingReSend) {
+    answer = [](const Request& request) { return request.Path() == "/main" ? Answer(kUnavailable) : std::nullopt; };
+    Link(false);
+    transport->SendMsg(LBMsgHeadDef{}, 7, "", 2);
+    RunFor(10);
+    EXPECT_THAT(Tries(), ElementsAre("0 localhost/main"));
+
+    Link(true);
+    transport->SendMsg(LBMsgHeadDef{}, 7, "", 4);
+    RunFor(15);
+    EXPECT_THAT(Tries(), ElementsAre("10 localhost/main", "14 localhost/backup"));
+}
+
+TEST_F(HttpTransport, EveryTransportStartsWhereTheLastSuccessWasUntilARequestIsGivenUp) {
+    answer = [&](const Request&) { return requests.size() == 2 ? Ok("AQID") : kUnavailable; };
+    for (int round = 0; round < 3; ++round) {
+        Link(true);
+        transport->SendMsg(LBMsgHeadDef{}, 7, "", 10, 0);
+        RunFor(1);
+    }
+    EXPECT_THAT(Tries(), ElementsAre("0 localhost/main", "0 localhost/backup", "1 localhost/backup", "2 localhost/main",
+                                     "2 localhost/backup"));
+}
+
+TEST_F(HttpTransport, AnUnusableReplyIsAnEventAndNoMessage) {
+    Link(true);
+    for (const auto& [body, reason] : {std::pair{"", "Data is empty"}, {"<html>", "invalid data"}, {" ", "invalid data"}}) {
+        answer = [reply = Ok(body)](const Request&) { return reply; };
+        Send();
+        RunFor(0.2);
+        EXPECT_THAT(Events(), ElementsAre(fmt::format("socketError HttpDispatcher {},{}|7|0", reason, UrlOf("/main"))));
+        EXPECT_THAT(ReplyTypes(), IsEmpty());
+    }
+}
+
+TEST_F(HttpTransport, HoldingFreezesThePumpAndCleaningSparesTheRequests) {
+    Link(false);
+    EXPECT_EQ(transport->SendMsg(RecordList{}, 6), 0);
+    Send(7);
+    Send(8);
+    while (requests.size() < 2)
+        RunFor(0.01);
+    transport->LockMsg();
+    RunFor(20);
+    EXPECT_THAT(ReplyTypes(), ElementsAre(7));
+
+    transport->CleanAllMsg();
+    transport->UnlockMsg();
+    RunFor(0.1);
+    EXPECT_THAT(ReplyTypes(), ElementsAre(8));
+}
+
+TEST_F(HttpTransport, DestroyingItEndsTheVisitInFlight) {
+    answer = [](const Request&) { return std::nullopt; };
+    Link(true);
+    Send();
+    RunFor(1);
+    transport->GetNode().Destroy();
+    RunFor(20);
+    EXPECT_THAT(Tries(), ElementsAre("0 localhost/main"));
+    EXPECT_THAT(unanswered, IsEmpty());
+}
+
+class HttpDnsLookup : public HttpTransport {
+protected:
+    HttpDnsLookup() { ServiceSettings::Current().httpDnsAddress = dns.Address(); }
+
+    /// Lets frames pass, but no time, until the next query comes; answers it and gives its target.
+    std::string AnswerQuery(const std::string& reply) {
+        std::string target;
+        WaitUntil([&] {
+            world.Step(0);
+            const auto peer = dns.TryAccept();
+            if (peer) {
+                target = Request{peer->ReceiveHttpHead()}.Target();
+                peer->Send(reply);
+            }
+            return peer.has_value();
+        });
+        return target;
+    }
+    void AwaitLookup() {
+        WaitUntil([&] {
+            world.Step(0);
+            return !transport->HasRoutine({});
+        });
+    }
+
+    const LoopbackPort dns;
+};
+
+TEST_F(HttpDnsLookup, TriesAlternateWithTheAddressAndASuccessThereGivesAHeadStart) {
+    Connect(false);
+    EXPECT_EQ(AnswerQuery(Ok(DesEncryptToHex(kDnsKey, "1.1.1.1;;127.0.0.1;9.9.9.9\r\nX: 1"))),
+              "/d?dn=" + DesEncryptToHex(kDnsKey, "localhost") + "&id=24");
+    AwaitLookup();
+
+    answer = [&](const Request&) { return requests.size() == 4 ? Ok("AQID") : kUnavailable; };
+    Send();
+    RunFor(20);
+    EXPECT_THAT(Events(), ElementsAre(Linked()));
+    Send();
+    RunFor(30);
+    EXPECT_THAT(Tries(), ElementsAre("0 localhost/main", "5 127.0.0.1/main", "10 localhost/main", "15 127.0.0.1/main",
+                                     "20 127.0.0.1/main", "25 localhost/main", "30 127.0.0.1/main", "35 localhost/main",
+                                     "40 127.0.0.1/main"));
+}
+
+TEST_F(HttpDnsLookup, TheLinkIsReportedAfterTwoSecondsAndAgainWhenThePlainQueryAnswers) {
+    Connect(false);
+    RunFor(1.9);
+    EXPECT_THAT(Events(), IsEmpty());
+    RunFor(0.2);
+    EXPECT_THAT(Events(), ElementsAre(Linked()));
+
+    AnswerQuery(kUnavailable);
+    EXPECT_EQ(AnswerQuery(Ok("127.0.0.1")), "/d?dn=localhost.");
+    AwaitLookup();
+    EXPECT_THAT(Events(), ElementsAre(Linked()));
+    EXPECT_TRUE(log.Contains("add:127.0.0.1"));
+}
+
+TEST_F(HttpDnsLookup, AnAnswerThatCannotBeDecryptedLeavesOnlyTheHostName) {
+    Connect(false);
+    AnswerQuery(Ok("this is no cipher text"));
+    AwaitLookup();
+    answer = [](const Request&) { return kUnavailable; };
+    Send();
+    RunFor(6);
+    EXPECT_THAT(Events(), ElementsAre(Linked()));
+    EXPECT_THAT(Tries(), ElementsAre("0 localhost/main", "5 localhost/main"));
+    EXPECT_EQ(log.Count(LogType::Exception), 0);
+}
+
+TEST_F(HttpDnsLookup, APresetAddressSparesTheQuery) {
+    answer = [](const Request&) { return kUnavailable; };
+    Link(false, {{"localhost", "127.0.0.1"}});
+    Send();
+    RunFor(6);
+    EXPECT_THAT(Tries(), ElementsAre("0 localhost/main", "5 127.0.0.1/main"));
+    EXPECT_THAT(Events(), IsEmpty());
+    EXPECT_FALSE(dns.TryAccept());
+}
+
+} // namespace
+} // namespace billiards
