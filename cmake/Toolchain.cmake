@@ -24,4 +24,6 @@ if(BILLIARDS_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
   add_compile_options(-fsanitize=${BILLIARDS_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${BILLIARDS_SANITIZE})
+  # Asio uses fences, which the thread sanitizer does not model; that can only add reports, never hide one.
+  add_compile_options($<$<STREQUAL:${BILLIARDS_SANITIZE},thread>:-Wno-tsan>)
 endif()

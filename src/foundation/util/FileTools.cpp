@@ -27,7 +27,8 @@ std::optional<Bytes> FileTools::GetFileContent(const std::string& strFilePath) {
 
 std::optional<Bytes> FileTools::GetFileContentNoResource(const std::string& strFilePath) {
     constexpr std::uintmax_t kTooLargeBytes = std::uintmax_t{2} << 30;
-    const auto content = std::filesystem::file_size(strFilePath) < kTooLargeBytes ? ReadFile(strFilePath) : std::nullopt;
+    const auto content =
+        std::filesystem::file_size(strFilePath) < kTooLargeBytes ? ReadFile(strFilePath) : std::nullopt;
     if (!content)
         throw std::runtime_error("Cannot read " + strFilePath);
     return content->empty() ? std::nullopt : std::optional(CheckHexBytes(*content));

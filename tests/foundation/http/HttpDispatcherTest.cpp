@@ -79,9 +79,9 @@ TEST_F(HttpTransport, ARequestIsFilledAndSignedAndItsReplyComesUnderItsType) {
     EXPECT_EQ(transport->SendMsg(RoomInfoMsg{.iGameID = 1009, .iFlag = -1}, 8, "&x=1"), 152);
     RunFor(0.2);
 
-    const std::string covered(AsText(Hex("08000000 0000006A 6D6163" + Zeros(37) + "01000000 02000000" +
-                                         "312E322E332E342E352E362E372E382E 55000000 544F4B454E" + Zeros(27) +
-                                         "04000000 F1030000 FFFFFFFF")));
+    const std::string covered(
+        AsText(Hex("08000000 0000006A 6D6163" + Zeros(37) + "01000000 02000000" +
+                   "312E322E332E342E352E362E372E382E 55000000 544F4B454E" + Zeros(27) + "04000000 F1030000 FFFFFFFF")));
     const std::string signedRequest = Md5Hex(AsBytes(covered + kSalt)) + covered;
     EXPECT_EQ(requests.at(0).Target(), "/main?v=" + Base64Encode(AsBytes(signedRequest)) + "&x=1");
     const Decompression reply = transport->GetMsg().value();
@@ -101,9 +101,9 @@ TEST_F(HttpTransport, SixTriesThenTheBackupThenTheNextRequest) {
     Send(7);
     Send(9);
     RunFor(40);
-    EXPECT_THAT(Tries(), ElementsAre("0 localhost/main", "5 localhost/main", "10 localhost/main", "15 localhost/main",
-                                     "20 localhost/main", "25 localhost/main", "25 localhost/backup",
-                                     "25 localhost/main"));
+    EXPECT_THAT(Tries(),
+                ElementsAre("0 localhost/main", "5 localhost/main", "10 localhost/main", "15 localhost/main",
+                            "20 localhost/main", "25 localhost/main", "25 localhost/backup", "25 localhost/main"));
     EXPECT_THAT(Events(),
                 ElementsAre(fmt::format("socketNotLink HttpDispatcher connect fail,{0}|7|CSimpleHttp Exception: "
                                         "CSimpleHttp Error StatusCode 503url:{0}",
@@ -149,7 +149,8 @@ TEST_F(HttpTransport, EveryTransportStartsWhereTheLastSuccessWasUntilARequestIsG
 
 TEST_F(HttpTransport, AnUnusableReplyIsAnEventAndNoMessage) {
     Link(true);
-    for (const auto& [body, reason] : {std::pair{"", "Data is empty"}, {"<html>", "invalid data"}, {" ", "invalid data"}}) {
+    for (const auto& [body, reason] :
+         {std::pair{"", "Data is empty"}, {"<html>", "invalid data"}, {" ", "invalid data"}}) {
         answer = [reply = Ok(body)](const Request&) { return reply; };
         Send();
         RunFor(0.2);

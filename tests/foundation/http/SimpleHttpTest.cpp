@@ -86,8 +86,9 @@ TEST_F(SimpleHttp, ReadsPlainChunkedAndCloseDelimitedBodies) {
 TEST_F(SimpleHttp, ACutOffBodyFails) {
     const std::string chunked = "Transfer-Encoding: chunked\r\n\r\n";
     for (const std::string& rest :
-         {std::string("Content-Length: 5\r\n\r\nabcd"), std::string("Content-Length: -1\r\n\r\n"), chunked + "5\r\nabcd",
-          chunked + "4\r\nabcd\r\n", chunked + "2\r\nabcd\r\n0\r\n\r\n", chunked + "FFFFFFFFFFFFFFFF\r\nabcd\r\n"}) {
+         {std::string("Content-Length: 5\r\n\r\nabcd"), std::string("Content-Length: -1\r\n\r\n"),
+          chunked + "5\r\nabcd", chunked + "4\r\nabcd\r\n", chunked + "2\r\nabcd\r\n0\r\n\r\n",
+          chunked + "FFFFFFFFFFFFFFFF\r\nabcd\r\n"}) {
         Visit("HTTP/1.1 200 OK\r\n" + rest);
         EXPECT_THAT(http.Error(), StartsWith("CSimpleHttp Exception: ")) << rest;
         EXPECT_EQ(http.Text(), "");
@@ -103,7 +104,8 @@ TEST_F(SimpleHttp, ABadStatusIsReportedWithoutTheQuery) {
 }
 
 TEST_F(SimpleHttp, FollowsRedirectsOnItsHttpDnsAddressButNotForEver) {
-    const std::string moved = fmt::format("HTTP/1.1 302\r\nLocation: http://new.invalid:{}/q?v=1\r\n\r\n", service.Number());
+    const std::string moved =
+        fmt::format("HTTP/1.1 302\r\nLocation: http://new.invalid:{}/q?v=1\r\n\r\n", service.Number());
     http.DplusIP = "127.0.0.1";
     answer = [&](const Request& request) { return request.Path() == "/p" ? moved : Ok("there"); };
     http.AsyncVisit(UrlOf("/p?v=1"));

@@ -101,8 +101,8 @@ TEST_F(SocketTransport, AfterACloseOnlyAChangeOfServerReconnectsAndNothingOldSur
     EXPECT_EQ(NextMessage().iMsgType, 0xFF04);
 
     transport.Close();
-    EXPECT_EQ(NextEvent(),
-              fmt::format("socketClose SocketDispatcher close Proxy=False,connect {0},intranetIp {0}", server.Address()));
+    EXPECT_EQ(NextEvent(), fmt::format("socketClose SocketDispatcher close Proxy=False,connect {0},intranetIp {0}",
+                                       server.Address()));
     EXPECT_THAT(old.Receive(1), IsEmpty());
     EXPECT_TRUE(transport.Connect(kHost, server.Number()));
     EXPECT_FALSE(transport.IsConnect());
@@ -123,10 +123,10 @@ TEST_F(SocketTransport, AFailedConnectIsReportedAndMayBeRepeated) {
     // The last would reach the server if it were cut to 16 bits.
     for (const std::uint32_t port : {+refusing.Number(), +silent.Number(), server.Number() + 0x10000}) {
         EXPECT_FALSE(impatient.Connect(kHost, port));
-        EXPECT_THAT(TakeStatusTexts(impatient),
-                    ElementsAre(fmt::format(
-                        "socketNotLink SocketDispatcher Proxy=False,connect fail,{0}:{1},intranetIp {0}:{1}", kHost,
-                        port)));
+        EXPECT_THAT(
+            TakeStatusTexts(impatient),
+            ElementsAre(fmt::format(
+                "socketNotLink SocketDispatcher Proxy=False,connect fail,{0}:{1},intranetIp {0}:{1}", kHost, port)));
     }
 
     AddressHook::GetIpAddrInfo = [](const std::string&) { return "no family"; };
