@@ -25,5 +25,5 @@ if(BILLIARDS_SANITIZE)
   add_compile_options(-fsanitize=${BILLIARDS_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${BILLIARDS_SANITIZE})
   # Asio uses fences, which the thread sanitizer does not model; that can only add reports, never hide one.
-  add_compile_options($<$<STREQUAL:${BILLIARDS_SANITIZE},thread>:-Wno-tsan>)
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
 endif()
