@@ -89,6 +89,11 @@ Handle<Node> World::Find(std::string_view path) const {
     return active ? active : FindFrom(m_roots, first, path.substr(first.size()), false);
 }
 
+Handle<Node> World::FindOrCreate(const std::string& name) {
+    const Handle<Node> found = Find(name);
+    return found ? found : Node::Create(name);
+}
+
 void World::AddScene(std::string name, std::function<void()> build) {
     m_scenes[std::move(name)] = std::move(build);
 }

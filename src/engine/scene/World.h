@@ -49,6 +49,8 @@ public:
     const std::vector<std::unique_ptr<Node>>& Roots() const { return m_roots; }
     /// The first node, depth first, at which a name or a path of names begins; active nodes are preferred.
     Handle<Node> Find(std::string_view path) const;
+    /// The node of that name, or else a new root.
+    Handle<Node> FindOrCreate(const std::string& name);
     template <class T>
     std::vector<Handle<T>> FindComponents(bool includeInactive = false) const {
         return Node::Select<T>(Collect(includeInactive));

@@ -8,11 +8,8 @@ namespace billiards {
 
 CacheManage& CacheManage::GetInstance() {
     static Handle<CacheManage> g_instance;
-    if (!g_instance) {
-        constexpr const char* kNodeName = "CacheManage";
-        const Handle<Node> found = World::Current().Find(kNodeName);
-        g_instance = (found ? found : Node::Create(kNodeName))->AddComponent<CacheManage>();
-    }
+    if (!g_instance)
+        g_instance = World::Current().FindOrCreate("CacheManage")->AddComponent<CacheManage>();
     return *g_instance;
 }
 

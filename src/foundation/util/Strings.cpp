@@ -19,6 +19,12 @@ std::string ToLowerAscii(std::string_view text) {
     return lower;
 }
 
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
     std::vector<std::string> parts;
     for (std::size_t end; !separator.empty() && (end = text.find(separator)) != std::string_view::npos;) {

@@ -13,6 +13,9 @@ std::string_view Trim(std::string_view text);
 
 std::string ToLowerAscii(std::string_view text);
 
+/// With every `from`, which must not be empty, turned into `to`.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
 /// The parts between the separators, empty ones included.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 
