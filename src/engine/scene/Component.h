@@ -25,6 +25,8 @@ struct ComponentClass {
 class Component : public Object {
 public:
     Node& GetNode() const { return *m_node; }
+    /// The very class that it was added as.
+    const ComponentClass& GetClass() const { return *m_class; }
 
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled);

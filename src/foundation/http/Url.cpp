@@ -72,6 +72,18 @@ std::string Url::WithoutQuery(std::string_view text) {
     return std::string(text.substr(0, text.find('?')));
 }
 
+std::string Url::Escape(std::string_view text) {
+    constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    std::string escaped;
+    for (const char c : text) {
+        if (kUnreserved.find(c) != kUnreserved.npos)
+            escaped += c;
+        else
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return escaped;
+}
+
 std::string Url::ToString() const {
     const bool ipv6 = host.find(':') != std::string::npos;
     return fmt::format("{}://{}:{}{}", https ? "https" : "http", ipv6 ? "[" + host + "]" : host, port, pathAndQuery);

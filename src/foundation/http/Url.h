@@ -21,6 +21,8 @@ struct Url {
     static std::string HostOf(std::string_view text);
     /// The only form in which a URL may be logged or reported: the query carries the user's token.
     static std::string WithoutQuery(std::string_view text);
+    /// The text as the value of a query parameter: all but letters, digits and "-._~" is escaped.
+    static std::string Escape(std::string_view text);
 
     std::string ToString() const;
 };

@@ -35,4 +35,9 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
     return parts;
 }
 
+std::optional<bool> ParseBool(std::string_view text) {
+    const std::string word = ToLowerAscii(Trim(text));
+    return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
+}
+
 } // namespace billiards

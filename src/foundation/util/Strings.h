@@ -19,6 +19,9 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 /// The parts between the separators, empty ones included.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 
+/// None unless the text is "true" or "false", in any letter case and with any white space around it.
+std::optional<bool> ParseBool(std::string_view text);
+
 /// None unless the whole text is a number that fits T. Integers may name their base.
 template <class T, class... Base>
 std::optional<T> ParseNumber(std::string_view text, Base... base) {

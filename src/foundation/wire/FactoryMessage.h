@@ -35,8 +35,12 @@ struct CommonKeepAliveMsgDef {
 };
 
 struct NetWorkTestDef {
+    /// Values of `Type`. The server echoes a probe, and the client acknowledges the echo.
+    static constexpr int kProbe = 0;
+    static constexpr int kAcknowledgement = 2;
+
     MsgHeadDef msgHeadInfo;
-    std::int8_t Type = 0; ///< 0 a probe, 2 the answer to one
+    std::int8_t Type = 0;
     std::int8_t Rev1 = 0;
     std::int8_t Rev2 = 0;
     std::int8_t Rev3 = 0;
@@ -67,6 +71,10 @@ struct AuthenReqDef : MsgHeadDef {
 };
 
 struct AuthenResDef : MsgHeadDef {
+    /// Values of `ErrorCode`.
+    static constexpr int kInOtherGame = 1;
+    static constexpr int kLoggedInElsewhere = 2;
+
     std::int8_t ErrorCode = 0; ///< above 0: refused
     std::int8_t AgainInFlag = 0;
     std::int16_t Padding1 = 0;
@@ -83,7 +91,11 @@ struct AuthenResDef : MsgHeadDef {
 
 /// The kick-out.
 struct CommonClientResDef : MsgHeadDef {
-    std::int16_t iResult = 0; ///< 2 only warns, anything else ends the connection
+    /// Values of `iResult`; all but kOnlyWarns end the connection.
+    static constexpr int kBackToLogin = 1;
+    static constexpr int kOnlyWarns = 2;
+
+    std::int16_t iResult = 0;
     std::int16_t iFlag = 0;
     std::string strErrorMsg;
     WIRE_FIELDS_AFTER(MsgHeadDef, iResult, iFlag, strErrorMsg)

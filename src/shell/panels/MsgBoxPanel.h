@@ -1,0 +1,51 @@
+#pragma once
+
+#include "resources/msgbox/MsgBoxLogic.h"
+
+namespace engine {
+class Button;
+class Text;
+} // namespace engine
+
+namespace billiards {
+
+/// The framework's plain message box. A timed tip ends by pressing cancel.
+class MsgBoxPanel final : public MsgBoxLogic {
+public:
+    static constexpr const char* kTemplate = "Prefabs/MsgBoxPanel";
+
+    /// Puts a hidden one on the scene's top canvas layer and hands it to CMsgBox.
+    static Handle<MsgBoxPanel> Install();
+
+    /// The message area with its buttons, and the tip area.
+    Handle<Node> objMsg;
+    Handle<Text> msgLabel;
+    Handle<Button> confirmBtn;
+    Handle<Button> cancelBtn;
+    Handle<Button> closeBtn;
+    Handle<Node> objTips;
+    Handle<Text> tipsLabel;
+
+    /// What the buttons do: hide the box, then run its handler.
+    void ClickDetermineHandler() { HideAndRun(m_confirmHandler); }
+    void ClickCancelHandler() { HideAndRun(m_cancelHandler); }
+    /// The captions are those of the design.
+    void SetMsgBoxBtnName(const std::string&, const std::string&, const std::string&) override {}
+
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+
+protected:
+    void UpdateTimer() override;
+    void CallVisible(bool bVisible) override;
+
+private:
+    /// By value: the handler may show another box and so replace itself.
+    void HideAndRun(SEL_MenuHandler handler);
+    void ClearLayout();
+    void ShowMessage(bool withClose, bool withCancel);
+    void ShowTip();
+    void StartTimer();
+};
+
+} // namespace billiards
