@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
-#include "resources/avatars/PictureRequest.h"
+#include "resources/images/PictureRequest.h"
 
 #include <algorithm>
 
