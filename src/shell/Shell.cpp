@@ -3,6 +3,7 @@
 #include "engine/scene/Registry.h"
 #include "foundation/http/HttpLogicDataPack.h"
 #include "foundation/net/AddressHook.h"
+#include "resources/images/UIUserIcon.h"
 #include "resources/packs/PVN_AssetLoadXmlMode.h"
 #include "shell/attribution/TrakoraFactory.h"
 #include "shell/config/AgentProfiles.h"
@@ -52,6 +53,7 @@ void RegisterComponents(Registry& registry) {
     AddressHook::GetIpAddrInfo = PlatformAPI::GetV6IP;
     HttpLogicDataPack::GetIdentity = CurrentIdentity;
     PVN_AssetLoadXmlMode::GetResourceServers = ConfiguredResourceServers;
+    UIUserIcon::HttpDispatcherKey = [] { return GDUtil::globalParams()->m_strHttpKey; };
 
     registry.Add<AppDelegate>("AppDelegate");
     registry.Add<LoadingPanel>("LoadingPanel");

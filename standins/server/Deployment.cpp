@@ -43,6 +43,7 @@ std::string LoginRecord(const ServerSettings& settings, const Account& account) 
                                   {"szUserToken", account.token},
                                   {"iGameID", account.gameId},
                                   {"szNickName", account.nickName},
+                                  {"szHeadUrl", std::to_string(account.avatar)},
                                   {"iSexType", account.sex},
                                   {"liMoney", account.money},
                                   {"iLaguageType", account.language},

@@ -42,11 +42,12 @@ std::vector<Account> DefaultAccounts() {
         .gameId = kPrivateEightBallGameId, .roomId = kEightBallRoom, .roomCode = kPrivateRoomCode};
 
     std::vector<Account> accounts;
-    const auto add = [&](Account account, const char* login, const char* nickName, bool isOpponent) {
+    const auto add = [&](Account account, const char* login, const char* nickName, int avatar, bool isOpponent) {
         account.login = login;
         account.userId = kFirstUserId + static_cast<int>(accounts.size());
         account.token = RandomSecret(kTokenLength);
         account.nickName = nickName;
+        account.avatar = avatar;
         account.sex = isOpponent ? 1 : 0;
         account.playsInAnyRoom = isOpponent;
         account.money = kStartingMoney;
@@ -54,13 +55,13 @@ std::vector<Account> DefaultAccounts() {
         account.eightBall = {.played = 4, .won = 2, .largestWin = 2'000};
         accounts.push_back(account);
     };
-    add(eightBall, "eight-ball-1", "Arya", false);
-    add(eightBall, "eight-ball-2", "Maya", true);
-    add(snooker, "snooker-1", "Bima", false);
-    add(snooker, "snooker-2", "Sari", true);
-    add(privateRoom, "private-1", "Raka", false);
-    add(privateRoom, "private-2", "Dewi", true);
-    add({.gameId = kEightBallGameId}, "lobby", "Eko", false);
+    add(eightBall, "eight-ball-1", "Arya", 0, false);
+    add(eightBall, "eight-ball-2", "Maya", 1, true);
+    add(snooker, "snooker-1", "Bima", 2, false);
+    add(snooker, "snooker-2", "Sari", 3, true);
+    add(privateRoom, "private-1", "Raka", 6, false);
+    add(privateRoom, "private-2", "Dewi", 9, true);
+    add({.gameId = kEightBallGameId}, "lobby", "Eko", 12, false);
     return accounts;
 }
 

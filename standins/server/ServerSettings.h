@@ -48,6 +48,8 @@ struct Account {
     int userId = 0;
     std::string token;
     std::string nickName;
+    /// The number of one of the client's built-in avatars.
+    int avatar = 0;
     int sex = 0;
     int language = 1;
     /// The game and the room that the login record names; with room 0 it names no server.

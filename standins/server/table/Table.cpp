@@ -90,6 +90,7 @@ Bytes Table::PlayerInfo(const Player& player) const {
                    ClientPlayerInfoDef{.UserID = account.userId,
                                        .szUserName = account.nickName,
                                        .szNickName = account.nickName,
+                                       .szShowUrl = std::to_string(account.avatar),
                                        .liMoney = account.money,
                                        .iWinNum = record.won,
                                        .iAllNum = record.played,
