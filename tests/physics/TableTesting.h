@@ -16,12 +16,31 @@ protected:
     const float radius = measures.ballRadius;
 };
 
+inline std::string NameOf(TableKind kind) {
+    return kind == TableKind::Pool ? "Pool" : "Snooker";
+}
+
 #define ON_BOTH_TABLES(Suite)                                                                                          \
     INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(TableKind::Pool, TableKind::Snooker),                            \
-                             [](const auto& info) { return info.param == TableKind::Pool ? "Pool" : "Snooker"; })
+                             [](const auto& info) { return NameOf(info.param); })
 
 inline Vector3 OnCloth(const PhysicsTable& table, TablePoint point) {
     return {point.x, table.Measures().BallHeight(), point.z};
+}
+
+inline testing::AssertionResult LiesAt(const PhysicsTable& table, int ballId, TablePoint point) {
+    const BallListener& ball = *table.GetBallByID(ballId);
+    const Vector3 at = ball.Position();
+    if (ball.IsOnTable() && NearlyEqual(at, OnCloth(table, point)))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << fmt::format("ball {} is at ({}, {}, {})", ballId, at.x, at.y, at.z);
+}
+
+inline std::vector<Vector3> PositionsOn(const PhysicsTable& table) {
+    std::vector<Vector3> positions;
+    for (const BallListener& ball : table.Balls())
+        positions.push_back(ball.Position());
+    return positions;
 }
 
 /// 0 degrees is along +x and 90 along +z.

@@ -13,6 +13,8 @@ constexpr float kLipDrop = 0.002f;
 /// Where the two mouth walls meet, below the cloth: out of reach of a ball that is still on it.
 constexpr float kMouthSeamDepth = 0.003f;
 constexpr float kLidThickness = 0.002f;
+/// Above a ball on the cloth. A lid that touched it would wedge a slow ball on the lip.
+constexpr float kLidClearance = 0.001f;
 
 /// A circle about the pocket's axis.
 struct Hoop {
@@ -88,7 +90,8 @@ std::vector<ColliderDef> PocketShape::CreateInside(const TableMeasures& table, i
         collider(PocketPart::Other, Band({rim + 2 * r, 0}, {rim, -kLipDrop}, mouth)),
         upperMouthWall,
         collider(PocketPart::Other, Wall(outer, top, bottom, {0, 360, kRingSegments})),
-        collider(PocketPart::Other, BoxShape{{2 * outer, kLidThickness, 2 * outer}}, top - kLidThickness / 2),
+        collider(PocketPart::Other, BoxShape{{2 * outer, kLidThickness, 2 * outer}},
+                 top + kLidClearance + kLidThickness / 2),
     };
 }
 

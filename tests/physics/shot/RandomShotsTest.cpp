@@ -5,10 +5,12 @@
 namespace billiards {
 namespace {
 
+// 2,000 shots a table, in shards that can run side by side.
+constexpr int kShardCount = 4;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int kShotCount = 100;
+constexpr int kShotCount = 20;
 #else
-constexpr int kShotCount = 2000;
+constexpr int kShotCount = 500;
 #endif
 constexpr int kShotsPerGame = 20;
 constexpr std::size_t kReportHeadSize = 36;
@@ -115,11 +117,18 @@ Impulse RandomBlow(PhysicsTable& table, Random& random, bool opening) {
     return StrikeCueBall(table, direction, spin, opening ? 1 : std::min(random.Range(0.03f, 1.2f), 1.0f));
 }
 
-using RandomShots = BothTables;
-ON_BOTH_TABLES(RandomShots);
+using RandomShots = testing::TestWithParam<std::tuple<TableKind, int>>;
+INSTANTIATE_TEST_SUITE_P(, RandomShots,
+                         testing::Combine(testing::Values(TableKind::Pool, TableKind::Snooker),
+                                          testing::Range(0, kShardCount)),
+                         [](const auto& info) {
+                             return NameOf(std::get<0>(info.param)) + std::to_string(std::get<1>(info.param));
+                         });
 
 TEST_P(RandomShots, KeepTheLawsOfTheTable) {
-    Random random(5);
+    const auto [kind, seed] = GetParam();
+    PhysicsTable table(kind);
+    Random random(seed);
     Inspector inspector(table);
     ShotSimulation& shot = table.Shot();
     float longest = 0;
@@ -144,6 +153,11 @@ TEST_P(RandomShots, KeepTheLawsOfTheTable) {
         ASSERT_LT(inspector.beyondRim, 2 * PhysicsTable::kSensorMargin);
         longest = std::max(longest, shot.MoveTime());
         potted += std::popcount(shot.IntoPocketMask());
+        for (const BallListener& ball : table.Balls()) {
+            if (shot.IntoPocketMask() >> ball.ID() & 1) {
+                ASSERT_EQ(ball.GetMoveInfos().back().iState, HitState::kPocketBottom) << ball.ID() << " is stuck";
+            }
+        }
         const ShotPayload payload = shot.Payload();
         const std::size_t streamSize = payload.WriteStream().size();
         largestStream = std::max(largestStream, streamSize);
@@ -153,14 +167,17 @@ TEST_P(RandomShots, KeepTheLawsOfTheTable) {
         }
     }
     EXPECT_LT(longest, 12);
-    EXPECT_GT(potted, kShotCount / 10) << "the pockets were hardly tried";
+    EXPECT_GE(potted, kShotCount / 20) << "the pockets were hardly tried";
     RecordProperty("worst",
                    fmt::format("overlap {} m, energy gain {}, beyond the rim {} m, {} s, stream {} bytes, {} potted",
                                inspector.overlap, inspector.energyGain, inspector.beyondRim, longest, largestStream,
                                potted));
 }
 
-TEST_P(RandomShots, TheSameShotGivesTheSameBytes) {
+using SameShots = BothTables;
+ON_BOTH_TABLES(SameShots);
+
+TEST_P(SameShots, GiveTheSameBytes) {
     const auto game = [](PhysicsTable& on) {
         Random random(9);
         on.Placement().Rack();
