@@ -13,7 +13,6 @@ public:
     void Click();
 
     void OnPointerClick(const PointerEventData&) override { Click(); }
-    void OnSubmit(const PointerEventData&) override { Click(); }
     void Describe(Fields& fields) override;
 
 protected:

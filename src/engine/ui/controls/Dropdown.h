@@ -29,7 +29,6 @@ public:
 
     bool Wants(UIEventType type) const override { return type == UIEventType::Cancel || Selectable::Wants(type); }
     void OnPointerClick(const PointerEventData&) override { Open(); }
-    void OnSubmit(const PointerEventData&) override { Open(); }
     void OnCancel(const PointerEventData&) override { Close(); }
     void Describe(Fields& fields) override;
     void OnCreate() override;

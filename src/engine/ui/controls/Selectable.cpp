@@ -3,6 +3,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenPoints.h"
+#include "engine/ui/draw/CanvasSystem.h"
 
 namespace engine {
 
@@ -21,9 +23,16 @@ void Selectable::OnPointerDown(const PointerEventData&) {
     SetState(m_held, true);
 }
 
+void Selectable::OnSubmit(const PointerEventData& event) {
+    const Handle<Node> topmost = CanvasSystem::Get().HitAt(ScreenCenterOf(GetNode()));
+    if (topmost && topmost->IsWithin(GetNode()))
+        OnPointerClick(event);
+}
+
 void Selectable::Describe(Fields& fields) {
     fields.Add("interactable", m_interactable);
     fields.Add("target", m_target);
+    fields.Add("highlight", m_highlight);
     fields.Add("pressedSprite", m_pressedSprite);
     fields.Add("hoverTint", m_hoverTint);
     fields.Add("pressedTint", m_pressedTint);
@@ -40,6 +49,8 @@ void Selectable::Refresh() {
     const Node& target = m_target ? *m_target : GetNode();
     if (const Handle<Image> image = target.GetComponent<Image>(); image && m_pressedSprite)
         image->SetOverrideSprite(IsPressed() ? m_pressedSprite : nullptr);
+    if (m_highlight)
+        m_highlight->SetActive(m_interactable && m_hovered);
 
     TintGraphics(GetNode(), m_interactable ? Color::White() : m_disabledTint);
     if (m_interactable && m_hovered)

@@ -10,7 +10,8 @@ class Sprite;
 /// The base of the controls: it shows hover, press and being switched off.
 ///
 /// Hover and press darken the graphics on and below the node "target" (default: its own); with "pressedSprite" a press
-/// swaps that node's picture instead. A control that is not interactable is dimmed and still swallows touches.
+/// swaps that node's picture instead. The optional node "highlight" shows while the pointer is over the control.
+/// A control that is not interactable is dimmed and still swallows touches.
 class Selectable : public UIEventHandler {
 public:
     bool IsInteractable() const { return m_interactable; }
@@ -23,6 +24,8 @@ public:
     void OnPointerExit(const PointerEventData&) override { SetState(m_hovered, false); }
     void OnPointerDown(const PointerEventData&) override;
     void OnPointerUp(const PointerEventData&) override { SetState(m_held, false); }
+    /// The Enter key clicks the selected control, unless something has come to lie over it.
+    void OnSubmit(const PointerEventData& event) override;
 
     void Describe(Fields& fields) override;
     void OnEnable() override { Refresh(); }
@@ -39,6 +42,7 @@ private:
 
     bool m_interactable = true;
     Handle<Node> m_target;
+    Handle<Node> m_highlight;
     std::shared_ptr<Sprite> m_pressedSprite;
     Color m_hoverTint{0.93f, 0.93f, 0.93f};
     Color m_pressedTint{0.76f, 0.76f, 0.76f};

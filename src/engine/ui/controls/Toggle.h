@@ -33,7 +33,6 @@ public:
     void SetGroup(Handle<ToggleGroup> group);
 
     void OnPointerClick(const PointerEventData&) override { Flip(); }
-    void OnSubmit(const PointerEventData&) override { Flip(); }
     void Describe(Fields& fields) override;
     void OnCreate() override { SetGroup(m_group); }
     void OnEnable() override;

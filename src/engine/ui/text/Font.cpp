@@ -41,7 +41,9 @@ std::shared_ptr<Font> Font::Decode(const AssetRecord& record, AssetResolver& ass
 }
 
 std::shared_ptr<Font> Font::Default() {
-    return BuiltIn::Load<Font>("kit/regular");
+    if (auto font = BuiltIn::Load<Font>("kit/regular"))
+        return font;
+    throw DataError("the built-in resources lack the default font");
 }
 
 Font::Glyph Font::FindGlyph(char32_t character) const {

@@ -28,7 +28,7 @@ public:
     };
 
     static std::shared_ptr<Font> Decode(const AssetRecord& record, AssetResolver& assets);
-    /// The built-in "kit/regular".
+    /// The built-in "kit/regular". Throws DataError when that is missing.
     static std::shared_ptr<Font> Default();
 
     /// From this font or its fallbacks; else the "missing" box, or nothing in a picture font.
