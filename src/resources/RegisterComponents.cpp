@@ -12,6 +12,7 @@
 #include "resources/images/UIUserIcon.h"
 #include "resources/mesh/CombineMeshes.h"
 #include "resources/packs/AssetUtil.h"
+#include "resources/packs/PVN_CommMethod.h"
 #include "resources/registries/UISpriteAtlas.h"
 #include "resources/screen/UDepth.h"
 #include "resources/screen/UIAdaptation.h"
@@ -26,6 +27,7 @@ void RegisterComponents(Registry& registry) {
     AssetLookup::FindAsset = [](int group, const std::string& name) { return AssetUtil::GetAsset(group, name); };
     AssetLookup::FindAtlasSprite = [](const std::string& name) { return UISpriteAtlas::GetSprite(name); };
 
+    registry.Add<PVN_CommMethod>("PVN_CommMethod");
     registry.Add<CameraShake>("_CameraShake");
     registry.Add<CombineMeshes>("CombineMeshes");
     registry.Add<GCAnimation>("GCAnimation");
