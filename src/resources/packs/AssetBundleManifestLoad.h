@@ -6,7 +6,8 @@
 
 namespace engine {
 class Pack;
-}
+class Template;
+} // namespace engine
 
 namespace billiards {
 
@@ -30,6 +31,7 @@ private:
     Routine LoadAssetBundle(std::string folder);
     Routine LoadAssetBundleAsync(std::string folder, std::string path);
     void RegisterAssets(Pack& pack) const;
+    void RegisterCopyOf(const Template& tree) const;
     void Report(int stage, int current, int total, float progress) const;
     void Fail(const std::string& error) const;
     void Finish();
