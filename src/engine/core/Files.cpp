@@ -1,5 +1,7 @@
 #include "engine/core/Files.h"
 
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -21,6 +23,17 @@ bool WriteAll(int file, ByteView content) {
             content = content.subspan(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+/// An unfinished file is named "target.THREAD.tmp".
+bool IsAbandonedWrite(const std::filesystem::path& file) {
+    const std::string thread = file.stem().extension();
+    if (file.extension() != ".tmp" || thread.empty())
+        return false;
+    pid_t writer = 0;
+    const char* end = thread.data() + thread.size();
+    return std::from_chars(thread.data() + 1, end, writer).ptr == end && writer > 0 && kill(writer, 0) != 0 &&
+           errno == ESRCH;
 }
 
 } // namespace
@@ -52,6 +65,13 @@ void ReplaceFile(const std::string& path, ByteView content, FileAccess access) {
         unlink(temporary.c_str());
         throw std::system_error(error, std::generic_category(), "Cannot write " + path);
     }
+}
+
+void RemoveAbandonedWrites(const std::string& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (IsAbandonedWrite(entry.path()))
+            std::filesystem::remove(entry.path(), ignored);
 }
 
 } // namespace engine

@@ -16,4 +16,7 @@ enum class FileAccess { Everyone, OwnerOnly };
 /// Throws std::system_error, with the path in its text.
 void ReplaceFile(const std::string& path, ByteView content, FileAccess access = FileAccess::Everyone);
 
+/// Deletes what ReplaceFile left in a folder when its process was killed. Writes that are under way stay.
+void RemoveAbandonedWrites(const std::string& folder);
+
 } // namespace engine
