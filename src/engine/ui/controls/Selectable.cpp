@@ -34,6 +34,7 @@ void Selectable::Describe(Fields& fields) {
     fields.Add("target", m_target);
     fields.Add("highlight", m_highlight);
     fields.Add("pressedSprite", m_pressedSprite);
+    fields.Add("disabledSprite", m_disabledSprite);
     fields.Add("hoverTint", m_hoverTint);
     fields.Add("pressedTint", m_pressedTint);
     fields.Add("disabledTint", m_disabledTint);
@@ -47,8 +48,8 @@ void Selectable::OnDisable() {
 
 void Selectable::Refresh() {
     const Node& target = m_target ? *m_target : GetNode();
-    if (const Handle<Image> image = target.GetComponent<Image>(); image && m_pressedSprite)
-        image->SetOverrideSprite(IsPressed() ? m_pressedSprite : nullptr);
+    if (const Handle<Image> image = target.GetComponent<Image>(); image && (m_pressedSprite || m_disabledSprite))
+        image->SetOverrideSprite(!m_interactable ? m_disabledSprite : IsPressed() ? m_pressedSprite : nullptr);
     if (m_highlight)
         m_highlight->SetActive(m_interactable && m_hovered);
 

@@ -11,7 +11,7 @@ class Sprite;
 ///
 /// Hover and press darken the graphics on and below the node "target" (default: its own); with "pressedSprite" a press
 /// swaps that node's picture instead. The optional node "highlight" shows while the pointer is over the control.
-/// A control that is not interactable is dimmed and still swallows touches.
+/// A control that is not interactable is dimmed, shows its "disabledSprite" if any, and still swallows touches.
 class Selectable : public UIEventHandler {
 public:
     bool IsInteractable() const { return m_interactable; }
@@ -44,6 +44,7 @@ private:
     Handle<Node> m_target;
     Handle<Node> m_highlight;
     std::shared_ptr<Sprite> m_pressedSprite;
+    std::shared_ptr<Sprite> m_disabledSprite;
     Color m_hoverTint{0.93f, 0.93f, 0.93f};
     Color m_pressedTint{0.76f, 0.76f, 0.76f};
     Color m_disabledTint{0.5f, 0.52f, 0.58f};
