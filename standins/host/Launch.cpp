@@ -1,0 +1,77 @@
+#include "standins/host/Launch.h"
+
+#include "engine/core/Files.h"
+#include "engine/packs/BuiltIn.h"
+#include "engine/platform/Paths.h"
+#include "resources/packs/PVN_AssetLoadXmlMode.h"
+#include "shell/Shell.h"
+#include "shell/start/AppDelegate.h"
+#include "standins/host/DesktopHost.h"
+#include "standins/host/Libraries.h"
+#include "standins/host/PackInstaller.h"
+
+#include <filesystem>
+
+namespace billiards::host {
+namespace {
+
+void UseConfigFolder(const std::string& folder) {
+    if (!std::filesystem::is_directory(folder))
+        throw std::runtime_error(fmt::format("There is no configuration folder {}.", folder));
+    BuiltIn::OverrideTextsFrom(folder);
+}
+
+std::string InstalledPacksFolder() {
+    return fmt::format("{}/{}/", Paths::PersistentData(), PVN_AssetLoadXmlMode::kLocalDirectory);
+}
+
+/// The client joins file names straight onto these folders.
+KinetUserLoginDataDef WithHostFolders(KinetUserLoginDataDef login) {
+    const auto settle = [](std::string& folder, const std::string& fallback) {
+        if (folder.empty())
+            folder = fallback;
+        if (!folder.ends_with('/'))
+            folder += '/';
+    };
+    settle(login.szCocosSDCardPath, Paths::PersistentData());
+    settle(login.szCocosWritablePath, Paths::PersistentData());
+    settle(login.szAssetsPath, InstalledPacksFolder());
+    return login;
+}
+
+void LoadFirstScene(const std::string& name) {
+    if (name.empty())
+        AppDelegate::LoadStartUpScene();
+    else if (World::Current().HasScene(name))
+        World::Current().LoadScene(name);
+    else
+        throw std::runtime_error(fmt::format("There is no built-in scene called {}.", name));
+}
+
+} // namespace
+
+KinetUserLoginDataDef ReadLoginFile(const std::string& path) {
+    const std::optional<Bytes> text = ReadFile(path);
+    if (!text)
+        throw std::runtime_error(fmt::format("The login file {} cannot be read.", path));
+    try {
+        return KinetUserLoginDataDef::FromJson(AsText(*text));
+    } catch (const HostRecordError& error) {
+        throw std::runtime_error(fmt::format("{} is not a login record: {}.", path, error.what()));
+    }
+}
+
+void Launch(const LaunchOptions& options) {
+    RegisterLibraries();
+    shell::Reset();
+    if (!options.configFolder.empty())
+        UseConfigFolder(options.configFolder);
+    LoadFirstScene(options.scene);
+    InstallPacks(BuiltIn::PackFolder(), InstalledPacksFolder());
+
+    DesktopHost& host = DesktopHost::Get();
+    if (options.login)
+        host.Send(WithHostFolders(*options.login).ToJson());
+}
+
+} // namespace billiards::host

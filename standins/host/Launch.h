@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/host/HostRecords.h"
+
+namespace billiards::host {
+
+/// What the host starts the client with.
+struct LaunchOptions {
+    /// Without one, the host stays silent.
+    std::optional<KinetUserLoginDataDef> login;
+    /// Its text files take the place of the built-in ones of the same names; empty for none.
+    std::string configFolder;
+    /// Empty for start-up.
+    std::string scene;
+};
+
+/// Throws std::runtime_error with a sentence for the user.
+KinetUserLoginDataDef ReadLoginFile(const std::string& path);
+
+/// Starts a fresh client in the current Application and its persistent data folder: installs the packs, plugs in the
+/// DesktopHost and asks for the first scene. Throws std::runtime_error with a sentence for the user.
+void Launch(const LaunchOptions& options);
+
+} // namespace billiards::host

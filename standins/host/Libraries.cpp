@@ -1,0 +1,27 @@
+#include "standins/host/Libraries.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/Registry.h"
+#include "foundation/Foundation.h"
+#include "physics/Physics.h"
+#include "resources/RegisterComponents.h"
+#include "shell/Shell.h"
+
+#include <stdexcept>
+
+namespace billiards::host {
+
+void RegisterLibraries() {
+    Registry& registry = Registry::Global();
+    engine::RegisterComponents(registry);
+    foundation::RegisterComponents(registry);
+    resources::RegisterComponents(registry);
+    shell::RegisterComponents(registry);
+    physics::RegisterComponents(registry);
+}
+
+void StartAutomaticPlayer(std::uint64_t /*seed*/) {
+    throw std::runtime_error("This build has no automatic player.");
+}
+
+} // namespace billiards::host

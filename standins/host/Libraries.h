@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// The one place that knows every library.
+namespace billiards::host {
+
+/// Adds the components of all the client's libraries to the global registry.
+void RegisterLibraries();
+
+/// Lets the automatic player play the running client. Throws std::runtime_error in a build that has none.
+void StartAutomaticPlayer(std::uint64_t seed);
+
+} // namespace billiards::host

@@ -1,0 +1,98 @@
+#include "standins/host/Program.h"
+
+#include "engine/app/AppCommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Paths.h"
+#include "shell/host/AppBackCocosManager.h"
+#include "standins/host/DesktopHost.h"
+#include "standins/host/Launch.h"
+#include "standins/host/Libraries.h"
+
+#include <filesystem>
+
+namespace billiards::host {
+namespace {
+
+constexpr int kEndedWell = 0;
+constexpr int kEndedWithError = 1;
+constexpr int kBadUsage = 2;
+
+struct Arguments {
+    AppOptions app;
+    LaunchOptions launch;
+    std::string loginFile;
+    std::string dataFolder;
+    bool automatic = false;
+    std::optional<std::uint64_t> seed;
+};
+
+void DeclareOptions(CLI::App& commandLine, Arguments& arguments) {
+    commandLine.add_option("--login", arguments.loginFile, "The login record to hand over")->type_name("FILE");
+    commandLine.add_option("--config", arguments.launch.configFolder, "Texts in place of built-in ones: agent, server")
+        ->type_name("DIR");
+    commandLine.add_option("--data-dir", arguments.dataFolder, "Preferences, caches and installed packs")
+        ->type_name("DIR");
+    commandLine.add_option("--scene", arguments.launch.scene, "Starts at this scene instead of start-up")
+        ->type_name("NAME");
+    AddAppOptions(commandLine, arguments.app);
+    commandLine.add_flag("--auto", arguments.automatic, "The automatic player plays one game and leaves");
+    commandLine.add_option("--seed", arguments.seed, "Decides the client's and the automatic player's random choices");
+}
+
+void StartClient(std::optional<Application>& application, Arguments arguments) {
+    if (!arguments.loginFile.empty())
+        arguments.launch.login = ReadLoginFile(arguments.loginFile);
+    if (!arguments.dataFolder.empty())
+        Paths::SetPersistentData(std::filesystem::absolute(arguments.dataFolder));
+    if (arguments.seed)
+        Random::Shared().Seed(*arguments.seed);
+    application.emplace(arguments.app);
+    Launch(arguments.launch);
+    if (arguments.automatic)
+        StartAutomaticPlayer(arguments.seed.value_or(Random::Shared().Next()));
+}
+
+std::optional<KinetBackCocosDataDef> PlayUntilQuit(Application& application) {
+    const DesktopHost& host = DesktopHost::Get();
+    application.Run([&] {
+        if (host.QuitRecord())
+            application.Quit();
+    });
+    return host.QuitRecord();
+}
+
+int ReportQuit(const std::optional<KinetBackCocosDataDef>& record) {
+    if (!record)
+        return kEndedWell;
+    fmt::print("{}\n", record->ToJson());
+    std::fflush(stdout);
+    const bool failed = record->iBackEventType == AppBackCocosManager::ET_START_ERR || !record->errorMessage.empty();
+    return failed ? kEndedWithError : kEndedWell;
+}
+
+} // namespace
+
+int RunProgram(int argc, char** argv) {
+    CLI::App commandLine("Eight-ball and snooker for two players: the client, in a desktop host.");
+    Arguments arguments;
+    DeclareOptions(commandLine, arguments);
+    if (const std::optional<int> status = ParseCommandLine(commandLine, argc, argv))
+        return *status;
+
+    int statusOfAFailure = kBadUsage;
+    try {
+        std::optional<Application> application;
+        StartClient(application, std::move(arguments));
+        statusOfAFailure = kEndedWithError;
+        const auto record = PlayUntilQuit(*application);
+        // First, so that the record comes after all that the teardown logs.
+        application.reset();
+        return ReportQuit(record);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return statusOfAFailure;
+    }
+}
+
+} // namespace billiards::host
