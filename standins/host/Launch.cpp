@@ -4,7 +4,6 @@
 #include "engine/packs/BuiltIn.h"
 #include "engine/platform/Paths.h"
 #include "resources/packs/PVN_AssetLoadXmlMode.h"
-#include "shell/Shell.h"
 #include "shell/start/AppDelegate.h"
 #include "standins/host/DesktopHost.h"
 #include "standins/host/Libraries.h"
@@ -63,7 +62,7 @@ KinetUserLoginDataDef ReadLoginFile(const std::string& path) {
 
 void Launch(const LaunchOptions& options) {
     RegisterLibraries();
-    shell::Reset();
+    ResetLibraries();
     if (!options.configFolder.empty())
         UseConfigFolder(options.configFolder);
     LoadFirstScene(options.scene);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Registry.h"
 #include "foundation/Foundation.h"
+#include "lobby/Lobby.h"
 #include "physics/Physics.h"
 #include "resources/RegisterComponents.h"
 #include "shell/Shell.h"
@@ -18,6 +19,12 @@ void RegisterLibraries() {
     resources::RegisterComponents(registry);
     shell::RegisterComponents(registry);
     physics::RegisterComponents(registry);
+    lobby::RegisterComponents(registry);
+}
+
+void ResetLibraries() {
+    shell::Reset();
+    lobby::Reset();
 }
 
 void StartAutomaticPlayer(std::uint64_t /*seed*/) {

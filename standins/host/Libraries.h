@@ -7,6 +7,8 @@ namespace billiards::host {
 
 /// Adds the components of all the client's libraries to the global registry.
 void RegisterLibraries();
+/// Makes them forget what an earlier client in this process has left.
+void ResetLibraries();
 
 /// Lets the automatic player play the running client. Throws std::runtime_error in a build that has none.
 void StartAutomaticPlayer(std::uint64_t seed);
