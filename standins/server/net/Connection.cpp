@@ -8,6 +8,7 @@ namespace {
 
 /// A client that lets this much pile up has stopped reading.
 constexpr std::size_t kMaxWaitingBytes = 1024 * 1024;
+constexpr std::chrono::seconds kHangUpGrace{1};
 
 } // namespace
 
@@ -59,12 +60,23 @@ void Connection::Close() {
     Write();
 }
 
+void Connection::Dismiss() {
+    if (m_closed)
+        return;
+    m_grace = std::make_unique<asio::steady_timer>(m_socket.get_executor(), kHangUpGrace);
+    m_grace->async_wait([self = shared_from_this()](asio::error_code) {
+        self->m_grace.reset();
+        self->Write();
+    });
+    Close();
+}
+
 void Connection::Write() {
     if (!m_writing.empty())
         return;
     if (m_waiting.empty()) {
         asio::error_code ignored;
-        if (m_closed)
+        if (m_closed && !m_grace)
             m_socket.shutdown(asio::socket_base::shutdown_send, ignored);
         return;
     }

@@ -4,6 +4,7 @@
 #include "standins/server/net/Peer.h"
 
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 
 namespace billiards::server {
 
@@ -15,6 +16,7 @@ public:
     void Read();
     void Send(ByteView message) override;
     void Close() override;
+    void Dismiss() override;
 
 private:
     void Deliver(ByteView received);
@@ -28,6 +30,8 @@ private:
     Bytes m_writing;
     Bytes m_waiting;
     bool m_closed = false;
+    /// Set while a dismissed client may still hang up first.
+    std::unique_ptr<asio::steady_timer> m_grace;
 };
 
 } // namespace billiards::server

@@ -15,13 +15,16 @@ Bytes Compose(int type, const Records&... records) {
     return message;
 }
 
-/// A client's connection. Neither call blocks or calls back into the caller.
+/// A client's connection. No call blocks or calls back into the caller.
 class Peer {
 public:
     virtual ~Peer() = default;
     virtual void Send(ByteView message) = 0;
     /// Delivers what has been sent and then closes; nothing more is received.
     virtual void Close() = 0;
+    /// The same, but leaves the client a moment to hang up first. Otherwise it would report a broken connection, in
+    /// place of the reason that it has just been sent.
+    virtual void Dismiss() = 0;
 };
 
 class PeerEvents {

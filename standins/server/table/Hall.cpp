@@ -29,7 +29,7 @@ Bytes LoginReply(LoginError error, int userId, const Room& room) {
 
 void TurnAway(Peer& peer, ByteView reason) {
     peer.Send(reason);
-    peer.Close();
+    peer.Dismiss();
 }
 
 } // namespace
