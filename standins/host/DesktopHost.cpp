@@ -74,7 +74,8 @@ void DesktopHost::OpenBrowser(const std::string& url) {
 }
 
 void DesktopHost::TurnScreen(ScreenTurn turn) {
-    Application::Current().SetOrientation(turn == ScreenTurn::Portrait ? Orientation::Portrait : Orientation::Landscape);
+    Application::Current().SetOrientation(turn == ScreenTurn::Portrait ? Orientation::Portrait
+                                                                       : Orientation::Landscape);
 }
 
 std::string DesktopHost::GetMacAddress() {

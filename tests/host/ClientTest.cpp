@@ -32,7 +32,8 @@ TEST_F(Client, FollowsARedirectAndAuthenticatesAgain) {
 
     const Peer client = centre.Accept();
     const Bytes frame = client.Receive(DataPackDefault::kHeadSize + XConvert::GetObjectSize<AuthenReqDef>());
-    EXPECT_EQ(XConvert::ToObject<AuthenReqDef>(ByteView(frame).subspan(DataPackDefault::kHeadSize)).UserID, login.iUserID);
+    EXPECT_EQ(XConvert::ToObject<AuthenReqDef>(ByteView(frame).subspan(DataPackDefault::kHeadSize)).UserID,
+              login.iUserID);
     Bytes redirect = XConvert::ToByte(CenterServerResDef{.iNum = 1}, room);
     LogicDataPack().Pack(redirect, FactoryMessage::CENTER_CLIENT_GET_CSERVER_LIST_MSG);
     client.Send(DataPackDefault().Pack(redirect, false));

@@ -32,7 +32,8 @@ protected:
             fmt::format("cd '{}' && '{}/{}' --headless --speed 20 --data-dir '{}' {} >out 2>err", scratch.Path(),
                         Paths::Program(), program, dataFolder.Path(), arguments);
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TextOf(scratch.Path() + "out"), TextOf(scratch.Path() + "err")};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TextOf(scratch.Path() + "out"),
+                TextOf(scratch.Path() + "err")};
     }
     void ExpectNoTraceOf(const std::string& token, const Outcome& outcome) const {
         EXPECT_EQ((outcome.output + outcome.errors).find(token), std::string::npos);
@@ -49,8 +50,8 @@ TEST_F(Program, PlaysFromTheLoginRecordToTheQuitRecord) {
         SCOPED_TRACE(account);
         KinetUserLoginDataDef login = LoginOf(account);
         login.szUseSection = "test";
-        const Outcome outcome =
-            Run("billiards-test-game", "--login " + Write("login.json", login.ToJson()) + " --config " + ConfigFolder());
+        const Outcome outcome = Run("billiards-test-game",
+                                    "--login " + Write("login.json", login.ToJson()) + " --config " + ConfigFolder());
 
         ASSERT_EQ(outcome.status, 0) << outcome.errors;
         EXPECT_EQ(Data::Parse(outcome.output).Members().size(), 15U);

@@ -26,7 +26,8 @@ struct NotingScene : BaseScene {
 
     std::optional<SceneInitInfo> GetSceneInitInfo() override {
         Note("describe");
-        SceneInitInfo info{.m_bLoadAsset = true, .m_bInitUIAsset = true, .m_sUIAssetRootName = "Hud", .m_iUIAssetType = 2};
+        SceneInitInfo info{
+            .m_bLoadAsset = true, .m_bInitUIAsset = true, .m_sUIAssetRootName = "Hud", .m_iUIAssetType = 2};
         for (const int group : {99, 2})
             info.m_lisResourceDataInfos.push_back({nullptr, GetNode().AddComponent<NotingLoader>(), nullptr, group});
         info.dispatcherInfo.m_type = DispathcerType::SINGLE;
@@ -37,7 +38,9 @@ struct NotingScene : BaseScene {
     void CallBackCheckOrientationOK() override { Note("turned"); }
     void CallBackLoadingBefor() override { Note("entry"); }
     void CallBackLoadingProcess(int stage, float done) override { Note(fmt::format("stage {} at {}", stage, done)); }
-    void CallBaclLoadingError(const std::string& error, int stage) override { Note(fmt::format("{} {}", stage, error)); }
+    void CallBaclLoadingError(const std::string& error, int stage) override {
+        Note(fmt::format("{} {}", stage, error));
+    }
     void InitMediator() override { Note(fmt::format("mediators, {} panel", m_lisComponents.size())); }
     void InitCommand() override { Note("commands"); }
     void InitOtherMsgForwardCenter() override { Note(m_defaultMsgDispatch ? "dispatch" : "no dispatch"); }
@@ -148,7 +151,8 @@ TEST_F(SceneBase, TheCanvasAndTheMaskFollowTheScreen) {
             const Vector3 at = bar->LocalPosition();
             const Vector2 low = Vector2{at.x, at.y} - Scale(bar->Size(), bar->Pivot());
             const Vector2 high = low + bar->Size();
-            shown.push_back(fmt::format("{} {:.0f}..{:.0f}, {:.0f}..{:.0f}", bar->Name(), low.x, high.x, low.y, high.y));
+            shown.push_back(
+                fmt::format("{} {:.0f}..{:.0f}, {:.0f}..{:.0f}", bar->Name(), low.x, high.x, low.y, high.y));
         }
         EXPECT_EQ(shown, bars);
     }

@@ -66,7 +66,8 @@ TEST_F(Configuration, NumberedListsEndAtTheirFirstGapOrTheirLimit) {
     EXPECT_EQ(GameProfiles::m_vcGameInfo.size(), 200U);
     EXPECT_THAT(GameProfiles::m_vcLobbyMainShowGameID, ElementsAre(37));
 
-    ShopProfiles::ParseConfFile(AsBytes(Sections(901, 915, "charge_id") + "[0]\ncharge_id=a\nsms_cz_id=3,7\n"
+    ShopProfiles::ParseConfFile(AsBytes(Sections(901, 915, "charge_id") +
+                                        "[0]\ncharge_id=a\nsms_cz_id=3,7\n"
                                         "[1]\ncharge_id=a\n[2]\ncharge_id=new\nshow_min_version=20002\n"
                                         "[3]\ncharge_id=b\nshow_min_version=20001\n[5]\ncharge_id=c"));
     EXPECT_THAT(ShopProfiles::GetAllProductID(), ElementsAre("a", "b"));
@@ -84,9 +85,10 @@ TEST_F(Configuration, UserPrefsSurviveARestartInsideTheirFolder) {
     UserPrefs::SetString("blank", " ", false);
     UserPrefs::SetString("s", "<a&b>\r\n", false);
     UserPrefs::SetInt("n", 5, true);
-    EXPECT_THAT(FileText("sd/UserPrefs.xml"),
-                AllOf(StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<UserDefaultRoot>\n\t<n>5</n>\n\t<b>True</b>\n"),
-                      EndsWith("</s>\n</UserDefaultRoot>")));
+    EXPECT_THAT(
+        FileText("sd/UserPrefs.xml"),
+        AllOf(StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<UserDefaultRoot>\n\t<n>5</n>\n\t<b>True</b>\n"),
+              EndsWith("</s>\n</UserDefaultRoot>")));
     UserPrefs::Unload();
     EXPECT_EQ(std::tuple(UserPrefs::GetInt("n"), UserPrefs::GetBool("b"), UserPrefs::GetFloat("f")),
               std::tuple(5, true, 0.1f));
@@ -126,7 +128,8 @@ TEST_F(Configuration, TextTablesAreReadAsTheyStandAndOnlyWhileEmpty) {
 
 TEST_F(Configuration, EveryLanguageHasEveryBaseText) {
     const auto tableOf = [](int language) {
-        return GlobeText::ReadDicText(fmt::format("Configs/Common/base_text_{}", language), GlobeText::kBuiltIn).value();
+        return GlobeText::ReadDicText(fmt::format("Configs/Common/base_text_{}", language), GlobeText::kBuiltIn)
+            .value();
     };
     const GlobeText::Table english = tableOf(1);
     for (int tip = 0; tip <= static_cast<int>(Tips::loadingTips); ++tip)

@@ -119,7 +119,8 @@ TEST_F(Connection, ALinkAuthenticatesAndNamesTheBlockServerOnce) {
     const auto request = main.Last<AuthenReqDef>();
     EXPECT_EQ(std::tie(request.UserID, request.ServerID, request.LoginType, request.Language), std::tuple(7, 31, 1, 1));
     EXPECT_EQ(request.UserToken + request.VersionNum, "tokenV1.01");
-    EXPECT_TRUE(main.IsNoLockMsg(FactoryMessage::COMMON_KICKOUT_MSG) && main.IsNoLockMsg(FactoryMessage::NETWORK_TEST_MSG));
+    EXPECT_TRUE(main.IsNoLockMsg(FactoryMessage::COMMON_KICKOUT_MSG) &&
+                main.IsNoLockMsg(FactoryMessage::NETWORK_TEST_MSG));
     Link();
     EXPECT_EQ(main.Last<AuthenReqDef>().ServerID, 0);
 }
@@ -130,7 +131,7 @@ TEST_F(Connection, TheGameAndThePrivateRoomDecideTheKindOfAuthentication) {
         std::optional<std::uint32_t> group, code;
         const char* rules;
         int type;
-    } cases[] = {{2009, 5, 6, "", 4},   {2009, 5, {}, "r", 3}, {2009, 5, {}, "", 0}, {2009, {}, 0, "r", 2},
+    } cases[] = {{2009, 5, 6, "", 4},    {2009, 5, {}, "r", 3}, {2009, 5, {}, "", 0}, {2009, {}, 0, "r", 2},
                  {2009, {}, {}, "r", 1}, {2009, {}, {}, "", 0}, {1009, 5, 6, "r", 0}, {37, 5, 6, "r", 0}};
     for (const auto& [game, group, code, rules, type] : cases) {
         login = {.iGameID = game, .groupId = group, .roomCode = code, .roomRules = rules};

@@ -63,9 +63,9 @@ TEST_F(GlobalData, TheRoomListIsPaddedWithItsLastItem) {
 }
 
 TEST_F(GlobalData, OpeningHoursMayPassMidnight) {
-    const std::tuple<int, int, int, bool> cases[] = {{20, 8, 22, true}, {20, 8, 3, true},  {20, 8, 4, false},
+    const std::tuple<int, int, int, bool> cases[] = {{20, 8, 22, true},  {20, 8, 3, true},  {20, 8, 4, false},
                                                      {20, 8, 19, false}, {8, 16, 23, true}, {8, 16, 0, false},
-                                                     {9, 3, 12, false}, {9, 24, 3, true}};
+                                                     {9, 3, 12, false},  {9, 24, 3, true}};
     for (const auto& [begin, length, hour, open] : cases) {
         const RoomItemInfo room{.pHttpServerInfo = {.iBeginTime = begin, .iLongTime = length}};
         SetLocalHour(hour);

@@ -24,9 +24,9 @@ TEST(HostRecords, ALoginKeepsDefaultsForWhatIsMissingOrNull) {
 
 TEST(HostRecords, AFaultyLoginIsRefusedWithoutBeingQuoted) {
     for (const std::string& text :
-         {std::string(R"({"szUserToken": "SECRET)"), std::string(R"(["SECRET"])"), std::string(R"({"iUserID": "SECRET"})"),
-          std::string(R"({"iUserID": 2147483648})"), std::string(R"({"roomCode": -1})"),
-          std::string(R"({"liMoney": 1e999})"), std::string(100'000, '[')}) {
+         {std::string(R"({"szUserToken": "SECRET)"), std::string(R"(["SECRET"])"),
+          std::string(R"({"iUserID": "SECRET"})"), std::string(R"({"iUserID": 2147483648})"),
+          std::string(R"({"roomCode": -1})"), std::string(R"({"liMoney": 1e999})"), std::string(100'000, '[')}) {
         EXPECT_THAT([&] { KinetUserLoginDataDef::FromJson(text); },
                     ThrowsMessage<HostRecordError>(Not(HasSubstr("SECRET"))))
             << text.substr(0, 40);

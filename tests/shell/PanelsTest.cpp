@@ -71,8 +71,8 @@ TEST_F(Panels, AButtonsHandlerMayShowTheNextBox) {
 }
 
 TEST_F(Panels, CountDownsEndByPressingAButton) {
-    for (const auto& [type, button] : {std::pair{MESSAGE_ASK_TIMER, "confirm"}, {MESSAGE_WORING_TIMER, "confirm"},
-                                       {MESSAGE_TIP_TIMER, "cancel"}}) {
+    for (const auto& [type, button] :
+         {std::pair{MESSAGE_ASK_TIMER, "confirm"}, {MESSAGE_WORING_TIMER, "confirm"}, {MESSAGE_TIP_TIMER, "cancel"}}) {
         Show(type);
         RunSeconds(1.9);
         EXPECT_TRUE(box->IsVisible());

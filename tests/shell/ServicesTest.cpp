@@ -23,7 +23,9 @@ protected:
             AssetUtil::SetAsset(0, name, clip);
         }
     }
-    std::vector<Handle<AudioSource>> Channels() const { return world.Find("SoundFactory")->GetComponents<AudioSource>(); }
+    std::vector<Handle<AudioSource>> Channels() const {
+        return world.Find("SoundFactory")->GetComponents<AudioSource>();
+    }
     /// The one-second clip that each channel plays, or a dash, in the order in which the channels were made.
     std::string Playing() const {
         std::string names;
@@ -161,8 +163,9 @@ TEST_F(Services, AttributionStartsOnceAndSendsOnlyKnownEvents) {
     StrictMock<Sdk> sdk;
     EXPECT_CALL(sdk, SetDebug(false));
     EXPECT_CALL(sdk, SendRichEvent("level_up", ElementsAre(Pair("mac", "m"), Pair("user_id", "7"))));
-    EXPECT_CALL(sdk, SendRichEvent("game_recharge", IsSupersetOf({Pair("amount", "302E3939"), Pair("revenue", "0.99"),
-                                                                  Pair("recharge_id", "r1"), Pair("currency", "USD")})));
+    EXPECT_CALL(sdk,
+                SendRichEvent("game_recharge", IsSupersetOf({Pair("amount", "302E3939"), Pair("revenue", "0.99"),
+                                                             Pair("recharge_id", "r1"), Pair("currency", "USD")})));
     TrakoraFactory::SetSdk(&sdk);
     TrakoraFactory& tracker = TrakoraFactory::GetInstance();
     tracker.Init(false);

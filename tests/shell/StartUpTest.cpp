@@ -135,8 +135,8 @@ TEST_F(StartUp, AfterAQuarterOfAnHourThePlayerMustLogInAgain) {
 
 TEST_F(StartUp, EachWayOfFailingHasItsCode) {
     const std::tuple<int, const char*, const char*> cases[] = {
-        {99, "[Err A3]", ""},  {2, "[Err A3]", ""},        {3, "[Err A3]", ""},    {4, "[Err A4]", "[4]"},
-        {7, "[Err P1]", ""},   {8, "[Err P3]", "[P3][8]"}, {9, "[Err A4]", "[9]"},
+        {99, "[Err A3]", ""}, {2, "[Err A3]", ""},        {3, "[Err A3]", ""},    {4, "[Err A4]", "[4]"},
+        {7, "[Err P1]", ""},  {8, "[Err P3]", "[P3][8]"}, {9, "[Err A4]", "[9]"},
     };
     for (const auto& [gameId, code, reportStart] : cases) {
         Enter(gameId);

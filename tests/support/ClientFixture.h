@@ -55,13 +55,17 @@ public:
         return m_journal;
     }
     std::string ConfigFolder() { return server::ConfigFolder(Server().Settings().directory); }
-    std::string LoginFile(std::string_view account) { return server::LoginFile(Server().Settings().directory, account); }
+    std::string LoginFile(std::string_view account) {
+        return server::LoginFile(Server().Settings().directory, account);
+    }
     /// The record of one of the server's accounts, such as "eight-ball-1", to change before a launch.
     KinetUserLoginDataDef LoginOf(std::string_view account) { return host::ReadLoginFile(LoginFile(account)); }
 
     /// Once for each test. It runs no frame.
     void Launch(std::string_view account) { Launch(LoginOf(account)); }
-    void Launch(KinetUserLoginDataDef login) { LaunchWith({.login = std::move(login), .configFolder = ConfigFolder()}); }
+    void Launch(KinetUserLoginDataDef login) {
+        LaunchWith({.login = std::move(login), .configFolder = ConfigFolder()});
+    }
     /// Starts no server.
     void LaunchWith(const host::LaunchOptions& options) {
         world.Get<Pacing>().speed = &speed;

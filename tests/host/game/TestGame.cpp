@@ -111,7 +111,8 @@ void InstallTestGame() {
     Registry::Global().Add<TestGame>("TestGame");
     Registry::Global().Add<ThrowingGame>("ThrowingGame");
     BuiltIn::OverrideText("GameConfig", kGameConfig);
-    const AssetRecord scene{"TestGameScene", "scene", Data::Parse(R"({"children": [{"name": "Game", "TestGame": {}}]})")};
+    const AssetRecord scene{"TestGameScene", "scene",
+                            Data::Parse(R"({"children": [{"name": "Game", "TestGame": {}}]})")};
     BuiltIn::Override("Scenes/TestGameScene", SceneAsset::Decode(scene, BuiltIn::Resolver()));
 }
 

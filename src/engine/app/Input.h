@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/app/InputEvent.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+/// Takes events from the window or a virtual finger and, at the start of the next frame, hands them in order to the
+/// interface.
+class Input : public Service {
+public:
+    static Input& Get() { return World::Current().Get<Input>(); }
+
+    void Post(InputEvent event) { m_queue.push_back(std::move(event)); }
+
+    /// The filter sees every event first, and keeps it from the game by returning true.
+    void SetFilter(std::function<bool(const InputEvent&)> filter) { m_filter = std::move(filter); }
+
+    Vector2 PointerPosition() const { return m_position; }
+    bool IsPointerDown() const { return m_down; }
+    /// These tell of the current frame. Going down and up can share one.
+    bool PointerWentDown() const { return Happened(InputEvent::Type::PointerDown); }
+    bool PointerWentUp() const { return Happened(InputEvent::Type::PointerUp); }
+    bool KeyWentDown(Key key) const;
+
+    void OnFrameBegin() override;
+
+private:
+    bool Happened(InputEvent::Type type) const;
+    void Track(const InputEvent& event);
+
+    std::function<bool(const InputEvent&)> m_filter;
+    std::vector<InputEvent> m_queue;
+    std::vector<InputEvent> m_thisFrame;
+    Vector2 m_position;
+    bool m_down = false;
+};
+
+} // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/app/Window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr PixelSize kSmallestWindow{180, 180};
+
+[[noreturn]] void ThrowVideoError(std::string_view action) {
+    throw std::runtime_error(fmt::format("Cannot {}: {}.", action, SDL_GetError()));
+}
+
+SDL_Window* OpenWindow(const std::string& title, PixelSize size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    // The graphics device has a depth buffer of its own.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.width,
+                                          size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (!window)
+        ThrowVideoError("open a window");
+    SDL_SetWindowMinimumSize(window, std::min(size.width, kSmallestWindow.width),
+                             std::min(size.height, kSmallestWindow.height));
+    return window;
+}
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    static const std::map<SDL_Keycode, Key> kKeys = {{SDLK_BACKSPACE, Key::Backspace},
+                                                     {SDLK_DELETE, Key::Delete},
+                                                     {SDLK_LEFT, Key::Left},
+                                                     {SDLK_RIGHT, Key::Right},
+                                                     {SDLK_HOME, Key::Home},
+                                                     {SDLK_END, Key::End},
+                                                     {SDLK_UP, Key::Up},
+                                                     {SDLK_DOWN, Key::Down},
+                                                     {SDLK_RETURN, Key::Enter},
+                                                     {SDLK_KP_ENTER, Key::Enter},
+                                                     {SDLK_ESCAPE, Key::Escape}};
+    const auto found = kKeys.find(code);
+    return found == kKeys.end() ? std::nullopt : std::optional(found->second);
+}
+
+} // namespace
+
+Window::Video::Video(Kind kind) {
+    if (kind == Kind::Offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else if (!SDL_getenv("SDL_VIDEODRIVER"))
+        // Left to itself, SDL would fall back to a window that nobody can see.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
+    // With two players on one desktop, the click that changes windows must count.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        ThrowVideoError(kind == Kind::Offscreen ? "draw without a window" : "find a display");
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(Kind kind, const std::string& title, PixelSize size)
+    : m_video(kind), m_window(OpenWindow(title, size), SDL_DestroyWindow),
+      m_context(SDL_GL_CreateContext(m_window.get()), SDL_GL_DeleteContext) {
+    if (!m_context)
+        ThrowVideoError("get OpenGL ES 3.0");
+}
+
+PixelSize Window::Size() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(m_window.get(), &size.width, &size.height);
+    return size;
+}
+
+void Window::Resize(PixelSize size) {
+    constexpr float kLargestShare = 0.92f;
+    float scale = 1;
+    if (SDL_Rect room; SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(m_window.get()), &room) == 0)
+        if (size.width > room.w || size.height > room.h)
+            scale = kLargestShare * std::min(1.0f * room.w / size.width, 1.0f * room.h / size.height);
+    SDL_RestoreWindow(m_window.get());
+    SDL_SetWindowSize(m_window.get(), static_cast<int>(size.width * scale), static_cast<int>(size.height * scale));
+}
+
+std::optional<float> Window::Dpi() const {
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_window.get()), nullptr, &dpi, nullptr) != 0 || !(dpi > 0))
+        return std::nullopt;
+    return dpi;
+}
+
+Vector2 Window::ToScreen(int x, int y) const {
+    return {static_cast<float>(x), static_cast<float>(Size().height - y)};
+}
+
+WindowEvents Window::Poll() {
+    using Type = InputEvent::Type;
+    WindowEvents events;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+        case SDL_QUIT: events.closed = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                events.shown = false;
+            else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                events.shown = true;
+            break;
+        case SDL_MOUSEMOTION:
+            events.input.push_back({Type::PointerMove, ToScreen(event.motion.x, event.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                events.input.push_back({event.button.state == SDL_PRESSED ? Type::PointerDown : Type::PointerUp,
+                                        ToScreen(event.button.x, event.button.y)});
+            break;
+        case SDL_MOUSEWHEEL: events.input.push_back({.type = Type::Scroll, .scroll = event.wheel.preciseY}); break;
+        case SDL_KEYDOWN:
+            if (const std::optional<Key> key = KeyOf(event.key.keysym.sym))
+                events.input.push_back({.type = Type::KeyDown, .key = *key});
+            break;
+        case SDL_TEXTINPUT: events.input.push_back({.type = Type::Text, .text = event.text.text}); break;
+        default: break;
+        }
+    }
+    return events;
+}
+
+void Window::Present(bool sync) {
+    if (std::exchange(m_sync, sync) != sync)
+        SDL_GL_SetSwapInterval(sync ? 1 : 0);
+    SDL_GL_SwapWindow(m_window.get());
+}
+
+void Window::AllowScreenSaver(bool allow) {
+    allow ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
+} // namespace engine
