@@ -298,6 +298,7 @@ Routine PackFetcher::Request(std::string path, Content content, const Step* step
     if (m_succeeded)
         co_return;
     m_strWebRequestError = m_pWebRequest->Url() + "," + fault;
+    m_pWebRequest.reset();
     Log::Error("{}", m_strWebRequestError);
 }
 

@@ -1,0 +1,67 @@
+#include "resources/packs/ZipFileHelper.h"
+#include "tests/resources/packs/PackFixture.h"
+
+#include <set>
+
+namespace billiards {
+namespace {
+
+class Unzipping : public PackFixture {
+protected:
+    /// The last report, or "refused".
+    std::string Extract(const std::string& zip) {
+        WriteFiles(data.Path(), {{"zip", zip}});
+        Handle<ZipFileHelper> helper;
+        try {
+            helper = ZipFileHelper::create(data.Path() + "zip");
+        } catch (const std::runtime_error&) {
+            return "refused";
+        }
+        std::string last;
+        helper->onExtractProgress = [&](std::int64_t done, std::int64_t total, ZipFileHelper::Status status) {
+            if (status == ZipFileHelper::Status::Extracting)
+                return;
+            last = fmt::format("{}/{} {}", done, total, status == ZipFileHelper::Status::Done ? "done" : "failed");
+            helper->Dispose();
+        };
+        helper->extract(local);
+        RunUntil([&] { return !helper; });
+        return last;
+    }
+};
+
+TEST_F(Unzipping, ReplacesFilesAndMakesFolders) {
+    WriteFiles(local, {{"a", "old"}});
+    EXPECT_EQ(Extract(ZipOf({{"a", "new"}, {"deep/b", "b"}, {"empty", ""}, {"folder/", ""}})), "4/4 done");
+    EXPECT_EQ(ContentOf(local + "a") + ContentOf(local + "deep/b") + ContentOf(local + "empty"), "newb");
+    EXPECT_EQ(Extract(std::string("PK\5\6") + std::string(18, '\0')), "0/1 done");
+}
+
+TEST_F(Unzipping, RefusesAWholeZipForOneHostileEntry) {
+    for (const std::string& name : {data.Path() + "evil", {"../evil"}, {"x/../../evil"}, {"..\\evil"}, {"link"}})
+        EXPECT_EQ(Extract(ZipOf({{"!first", "x"}, {name, ".."}})), "refused") << name;
+
+    constexpr std::size_t kSizeInDirectoryEntry = 24;
+    std::string bomb = ZipOf({{"bomb", "x"}});
+    bomb.replace(bomb.find("PK\1\2") + kSizeInDirectoryEntry, 4, "\xff\xff\xff\x7f");
+    EXPECT_EQ(Extract(bomb), "refused");
+    EXPECT_FALSE(std::filesystem::exists(local) || std::filesystem::exists(data.Path() + "evil"));
+}
+
+TEST_F(Unzipping, NoCutOrChangedByteGivesAWrongFile) {
+    const std::string zip = ZipOf({{"a", "the new content"}});
+    std::set<std::string> outcomes;
+    for (std::size_t at = 0; at < zip.size(); ++at) {
+        std::string changed = zip;
+        changed[at] ^= 0x04;
+        for (const std::string& damaged : {zip.substr(0, at), changed}) {
+            WriteFiles(local, {{"a", "old"}});
+            outcomes.insert(Extract(damaged));
+            EXPECT_THAT(ContentOf(local + "a"), testing::AnyOf("old", "the new content")) << at;
+        }
+    }
+    EXPECT_THAT(outcomes, testing::IsSupersetOf({"refused", "0/1 failed"}));
+}
+
+} // namespace
+} // namespace billiards
