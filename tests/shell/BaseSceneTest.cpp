@@ -138,11 +138,11 @@ TEST_F(SceneBase, TheCanvasAndTheMaskFollowTheScreen) {
         // Less than twice as long as high, so the width is kept.
         {{1900, 1000}, {1280, 673.68f}, {}},
     };
-    BaseScene::AdaptUI_Default();
-    BaseScene::AddBlackMask_OutSafeArea(1560);
     for (const auto& [screen, canvas, bars] : cases) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
         Screen::SetSize(screen);
+        BaseScene::AdaptUI_Default();
+        BaseScene::AddBlackMask_OutSafeArea(1560);
         RunFrames(2);
         EXPECT_NEAR(Shown("UI Canvas").Size().x, canvas.x, 0.1);
         EXPECT_NEAR(Shown("UI Canvas").Size().y, canvas.y, 0.1);
@@ -157,6 +157,12 @@ TEST_F(SceneBase, TheCanvasAndTheMaskFollowTheScreen) {
         EXPECT_EQ(shown, bars);
     }
     EXPECT_EQ(Shown("10000_mask").GetComponent<Canvas>()->GetSortingOrder(), 10000);
+
+    // A window that is dragged upright still shows the whole of a landscape scene.
+    Screen::SetSize({640, 800});
+    RunFrames(2);
+    EXPECT_NEAR(Shown("UI Canvas").Size().x, 1280, 0.1);
+    EXPECT_NEAR(Shown("bgBorder_top").Size().y, 1600, 0.1);
 }
 
 } // namespace

@@ -18,19 +18,6 @@ constexpr float kSixteenByNine = 1.7777778f;
 constexpr float kMatchWidth = 0;
 constexpr float kMatchHeight = 1;
 
-/// Lays a pair of lengths along the screen's long and short sides.
-Vector2 AlongScreen(float longSide, float shortSide) {
-    return Screen::IsPortrait() ? Vector2{shortSide, longSide} : Vector2{longSide, shortSide};
-}
-
-int LongPixels() {
-    return std::max(Screen::Width(), Screen::Height());
-}
-
-int ShortPixels() {
-    return std::max(std::min(Screen::Width(), Screen::Height()), 1);
-}
-
 void AddBar(Node& layer, const char* name, Vector2 outwards, Vector2 area, Vector2 size) {
     const Handle<Node> bar = Node::Create(name, &layer);
     bar->SetLayer(layer.Layer());
@@ -44,39 +31,56 @@ void AddBar(Node& layer, const char* name, Vector2 outwards, Vector2 area, Vecto
 
 void ScreenFit::AdaptCanvases() {
     m_adapted = true;
+    m_portrait = Screen::IsPortrait();
     m_fittedScreen = Screen::Size();
-    // In whole numbers, so 16:9 does not count as long.
-    const bool isLong = LongPixels() / ShortPixels() > 1;
-    for (const Handle<CanvasScaler>& scaler : GetNode().GetComponentsInChildren<CanvasScaler>()) {
-        const Vector2 reference = isLong ? scaler->GetReferenceResolution() : Vector2{kLongSide, kShortSide};
-        scaler->SetScreenMatchMode(ScreenMatchMode::MatchWidthOrHeight);
-        scaler->SetReferenceResolution(
-            AlongScreen(std::max(reference.x, reference.y), std::min(reference.x, reference.y)));
-        scaler->SetMatch(isLong == Screen::IsPortrait() ? kMatchWidth : kMatchHeight);
-    }
+    FitCanvases();
 }
 
 void ScreenFit::MaskOutside(int longSide) {
     m_maskedLongSide = longSide;
+    m_portrait = Screen::IsPortrait();
     m_fittedScreen = Screen::Size();
+    FitMask(longSide);
+}
+
+void ScreenFit::OnFrame() {
+    if (std::exchange(m_fittedScreen, Screen::Size()) == Screen::Size())
+        return;
+    if (m_adapted)
+        FitCanvases();
+    if (m_maskedLongSide)
+        FitMask(*m_maskedLongSide);
+}
+
+void ScreenFit::FitCanvases() const {
+    // The ratio counts in whole numbers, so 16:9 is not long.
+    const Vector2 pixels = Oriented(Screen::Size());
+    const bool isLong = pixels.x >= 2 * pixels.y;
+    for (const Handle<CanvasScaler>& scaler : GetNode().GetComponentsInChildren<CanvasScaler>()) {
+        const Vector2 design = isLong ? scaler->GetReferenceResolution() : Vector2{kLongSide, kShortSide};
+        scaler->SetScreenMatchMode(ScreenMatchMode::MatchWidthOrHeight);
+        scaler->SetReferenceResolution(Oriented({std::max(design.x, design.y), std::min(design.x, design.y)}));
+        scaler->SetMatch(isLong == m_portrait ? kMatchWidth : kMatchHeight);
+    }
+}
+
+void ScreenFit::FitMask(int longSide) const {
     const Handle<Node> layer = EmptyMaskLayer();
     if (!layer)
         return;
 
-    const auto longPixels = static_cast<float>(LongPixels());
-    const auto shortPixels = static_cast<float>(ShortPixels());
-    const float ratio = longPixels / shortPixels;
+    const Vector2 pixels = Oriented(Screen::Size());
+    const float ratio = pixels.x / pixels.y;
     const bool tooLong = static_cast<float>(longSide) / kShortSide < ratio;
     const bool tooStubby = ratio < kSixteenByNine;
-    const bool portrait = Screen::IsPortrait();
-    const bool barsAboveAndBelow = portrait ? tooLong : tooStubby;
-    const bool barsAtTheSides = portrait ? tooStubby : tooLong;
+    const bool barsAboveAndBelow = m_portrait ? tooLong : tooStubby;
+    const bool barsAtTheSides = m_portrait ? tooStubby : tooLong;
 
     // Each bar is as large as the whole canvas; the pair above and below decides where there are two pairs.
-    const bool sizedForLongScreen = barsAboveAndBelow == portrait;
-    const Vector2 size = sizedForLongScreen ? AlongScreen(ratio * kShortSide, kShortSide)
-                                            : AlongScreen(kLongSide, shortPixels * kLongSide / longPixels);
-    const Vector2 area = AlongScreen(static_cast<float>(longSide), kShortSide);
+    const bool sizedForLongScreen = barsAboveAndBelow == m_portrait;
+    const Vector2 size = Oriented(sizedForLongScreen ? Vector2{ratio * kShortSide, kShortSide}
+                                                     : Vector2{kLongSide, pixels.y * kLongSide / pixels.x});
+    const Vector2 area = Oriented({static_cast<float>(longSide), kShortSide});
     if (barsAboveAndBelow) {
         AddBar(*layer, "bgBorder_top", {0, 1}, area, size);
         AddBar(*layer, "bgBorder_bottom", {0, -1}, area, size);
@@ -85,15 +89,6 @@ void ScreenFit::MaskOutside(int longSide) {
         AddBar(*layer, "bgBorder_left", {-1, 0}, area, size);
         AddBar(*layer, "bgBorder_right", {1, 0}, area, size);
     }
-}
-
-void ScreenFit::OnFrame() {
-    if (Screen::Size() == m_fittedScreen)
-        return;
-    if (m_adapted)
-        AdaptCanvases();
-    if (m_maskedLongSide)
-        MaskOutside(*m_maskedLongSide);
 }
 
 Handle<Node> ScreenFit::EmptyMaskLayer() const {

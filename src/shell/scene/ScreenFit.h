@@ -6,7 +6,7 @@
 namespace billiards {
 
 /// On a scene's UI root: fits the canvases to the screen and blacks out what lies outside the design area. It does
-/// both again when the screen changes its size, as a window can.
+/// both again when the screen changes its size, as a window can, but keeps the orientation that it was asked in.
 class ScreenFit final : public Component {
 public:
     /// In design units.
@@ -23,8 +23,13 @@ public:
     void OnFrame() override;
 
 private:
+    /// Turns lengths along the design's long and short sides into a width and a height, and back.
+    Vector2 Oriented(Vector2 sides) const { return m_portrait ? Vector2{sides.y, sides.x} : sides; }
+    void FitCanvases() const;
+    void FitMask(int longSide) const;
     Handle<Node> EmptyMaskLayer() const;
 
+    bool m_portrait = false;
     bool m_adapted = false;
     std::optional<int> m_maskedLongSide;
     Vector2 m_fittedScreen;
