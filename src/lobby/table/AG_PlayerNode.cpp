@@ -16,7 +16,9 @@ void AG_PlayerNode::ResetNode() {
 
 void AG_PlayerNode::SyncData(const std::string& strSceneName) {
     const std::string_view sampleGame = EnumUtils::Find(GameDefine::GameScene::SampleGame)->name;
-    if (GDUtil::GetPlay(strSceneName) && strSceneName != sampleGame)
+    // A scene that follows itself finds this very record, which is still blank.
+    const auto previous = GDUtil::GetPlay(strSceneName);
+    if (previous && previous != this && strSceneName != sampleGame)
         FactoryPlayerNode::SyncData(strSceneName);
     else
         FillFromLoginRecord();

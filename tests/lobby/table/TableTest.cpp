@@ -1,3 +1,5 @@
+#include "engine/app/FramePacer.h"
+#include "engine/core/Clock.h"
 #include "engine/packs/TextAsset.h"
 #include "foundation/dispatch/IVirtualServer.h"
 #include "foundation/dispatch/SimpleMsgDispatch.h"
@@ -235,10 +237,15 @@ TEST_F(Table, GameTextIsReadOnceUnlessForced) {
 
 struct TableOnServer : FreshProcess, server::ServerFixture {
     World world;
+    FramePacer pacer;
 
+    /// In real time, as the server lives.
     bool RunUntil(const std::function<bool()>& isDone) {
-        for (const Stopwatch watch; !isDone() && watch.Seconds() < 20;)
-            world.Step(0.001);
+        constexpr int kFrameRate = 60;
+        for (const double end = Clock::RealTime() + 20; !isDone() && Clock::RealTime() < end;) {
+            pacer.WaitForFrame(kFrameRate);
+            world.Step(1.0 / kFrameRate);
+        }
         return isDone();
     }
 };
