@@ -1,44 +1,17 @@
 #include "engine/packs/PackCheck.h"
 
-#include "engine/core/Files.h"
-#include "engine/packs/BuiltIn.h"
-#include "engine/packs/PackAssets.h"
-#include "engine/packs/PackManifest.h"
+#include "engine/packs/PackSet.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-using PacksByName = std::map<std::string, PackAssets, std::less<>>;
-
-/// Looks where an open pack would: in its dependencies, nearest first, and then in the built-in resources.
-PackAssets::Elsewhere SearchFor(const PackFile& pack, PacksByName& all) {
-    std::vector<std::string> order(pack.dependencies.rbegin(), pack.dependencies.rend());
-    order.emplace_back(BuiltIn::kPackName);
-    return [&all, order](std::string_view name, AssetResolver::Filter accepts) -> std::shared_ptr<Asset> {
-        for (const std::string& other : order)
-            if (const auto found = all.find(other); found != all.end())
-                if (std::shared_ptr<Asset> asset = found->second.FindOwn(name, accepts))
-                    return asset;
-        return nullptr;
-    };
-}
-
-} // namespace
 
 std::vector<std::string> CheckPacks(std::vector<PackFile> packs) {
-    PacksByName all;
-    for (PackFile& pack : packs) {
-        const std::string name = pack.name;
-        PackAssets::Elsewhere elsewhere = SearchFor(pack, all);
-        all.try_emplace(name, std::move(pack), std::move(elsewhere));
-    }
-
+    PackSet all(std::move(packs));
     std::vector<std::string> faults;
-    for (auto& [name, assets] : all) {
+    for (auto& [name, assets] : all.Packs()) {
         for (std::size_t entry = 0; entry < assets.File().entries.size(); ++entry) {
             try {
                 assets.Load(entry);
@@ -58,15 +31,7 @@ std::vector<std::string> CheckPacks(std::vector<PackFile> packs) {
 }
 
 std::vector<std::string> CheckPackFolder(const std::string& folder) {
-    std::vector<PackFile> packs;
-    const auto read = [&](std::string_view name) {
-        const std::string path = fmt::format("{}/{}", folder, name);
-        packs.push_back(Within(path, [&] { return PackFile::Read(ReadFile(path).value_or(Bytes())); }));
-    };
-    read(BuiltIn::kPackName);
-    for (const auto& item : PackManifest::ReadFrom(fmt::format("{}/{}", folder, PackManifest::kPackName)).packs)
-        read(item.name);
-    return CheckPacks(std::move(packs));
+    return CheckPacks(PackSet::ReadFolder(folder));
 }
 
 } // namespace engine

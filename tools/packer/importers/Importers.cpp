@@ -1,3 +1,4 @@
+#include "tools/art/Generators.h"
 #include "tools/packer/Importer.h"
 #include "tools/packer/fonts/FontImporter.h"
 #include "tools/packer/importers/SoundImporter.h"
@@ -30,6 +31,8 @@ std::span<const Importer> Importers() {
         {".texture.svg", ImportSvgTexture, {"tools/packer/sprites"}},
         {".png", ImportImageSprite},
         {".jpg", ImportImageSprite},
+        {".mesh.json", art::ImportMesh},
+        {".picture.json", art::ImportPicture, {"tools/art"}},
     };
     return kImporters;
 }
