@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/packs/BuiltIn.h"
+#include "engine/packs/PackSet.h"
 #include "engine/platform/Paths.h"
 #include "resources/packs/PVN_AssetLoadXmlMode.h"
 #include "shell/start/AppDelegate.h"
@@ -41,10 +42,10 @@ KinetUserLoginDataDef WithHostFolders(KinetUserLoginDataDef login) {
 void LoadFirstScene(const std::string& name) {
     if (name.empty())
         AppDelegate::LoadStartUpScene();
-    else if (World::Current().HasScene(name))
+    else if (World::Current().HasScene(name) || PackSet().OfferScene(name))
         World::Current().LoadScene(name);
     else
-        throw std::runtime_error(fmt::format("There is no built-in scene called {}.", name));
+        throw std::runtime_error(fmt::format("There is no scene called {}.", name));
 }
 
 } // namespace

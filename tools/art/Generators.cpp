@@ -9,7 +9,8 @@
 namespace art {
 namespace {
 
-template <class Result> using Generators = std::map<std::string_view, Result (*)(const Data& settings)>;
+template <class Result>
+using Generators = std::map<std::string_view, Result (*)(const Data& settings)>;
 
 const Generators<MeshData> kMeshGenerators = {
     {"sphere", GenerateSphere},
@@ -29,7 +30,8 @@ Data Extract(Data& object, std::string_view key) {
     return value;
 }
 
-template <class Result> Result Generate(const Generators<Result>& generators, Data settings) {
+template <class Result>
+Result Generate(const Generators<Result>& generators, Data settings) {
     const std::string name = settings["generator"].AsText();
     const auto found = generators.find(name);
     if (found == generators.end())

@@ -30,7 +30,8 @@ void Declare(CLI::App& commandLine, Request& request) {
     addList("--hide", request.hidden, "NODE", "Deactivates a node");
     addList("--text", request.texts, "NODE=TEXT", "Fills in a text");
     addList("--sprite", request.sprites, "NODE=NAME", "Fills in an image");
-    commandLine.add_option("--view", request.viewHeight, "Metres seen from bottom to top, where there is no camera; 1.8");
+    commandLine.add_option("--view", request.viewHeight,
+                           "Metres seen from bottom to top, where there is no camera; 1.8");
     AddAppOptions(commandLine, request.app);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/packs/BuiltIn.h"
-#include "engine/packs/Pack.h"
+#include "engine/packs/PackSet.h"
 #include "engine/ui/input/PointerSystem.h"
 #include "tests/support/SceneFixture.h"
 
@@ -15,7 +14,7 @@ public:
     Handle<Node> Show(std::string_view json) { return Build(json, canvas); }
     /// The screen with every part of the kit.
     Handle<Node> ShowGallery() {
-        const auto gallery = Pack::Open(BuiltIn::PackFolder() + "/test_scene")->Load<Template>("KitGallery");
+        const auto gallery = PackSet().Load<Template>("test_scene:KitGallery");
         const Handle<Node> node = gallery->Instantiate(canvas);
         Step();
         return node;

@@ -25,12 +25,12 @@ Bitmap DrawBadge(int number) {
     const bool wide = number >= 10, underlined = number == 6 || number == 9;
     const int fontSize = wide ? 70 : underlined ? 76 : 88;
     const float baseline = 50 + 0.364f * static_cast<float>(fontSize) - (underlined ? 6.0f : 0.0f);
-    const std::string svg = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><g fill="#0b0b10">)"
-        R"(<text x="{}" y="{}" font-family="Inter" font-weight="700" font-size="{}" letter-spacing="{}" )"
-        R"(text-anchor="middle">{}</text>{}</g></svg>)",
-        wide ? 49 : 50, baseline, fontSize, wide ? -3 : 0, number,
-        underlined ? R"(<rect x="33" y="79" width="34" height="7" rx="3"/>)" : "");
+    const std::string svg =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><g fill="#0b0b10">)"
+                    R"(<text x="{}" y="{}" font-family="Inter" font-weight="700" font-size="{}" letter-spacing="{}" )"
+                    R"(text-anchor="middle">{}</text>{}</g></svg>)",
+                    wide ? 49 : 50, baseline, fontSize, wide ? -3 : 0, number,
+                    underlined ? R"(<rect x="33" y="79" width="34" height="7" rx="3"/>)" : "");
     return Bitmap::Decode(packer::RasteriseSvg(svg, 1.25f));
 }
 
@@ -74,7 +74,8 @@ Bitmap GenerateBallShadow(const Data& settings) {
         const Vector2 point = (uv - Vector2(0.5f, 0.5f)) * (2 * reach);
         const float lamp = 0.52f * SmoothStep(1.38f, 0.62f, Distance(point, offset));
         // The share of the room's light that a sphere keeps from the plane it rests on.
-        const float room = 0.85f * std::pow(1 + point.SqrLength(), -1.5f) * SmoothStep(reach, reach / 2, point.Length());
+        const float room =
+            0.85f * std::pow(1 + point.SqrLength(), -1.5f) * SmoothStep(reach, reach / 2, point.Length());
         return Color::Hex(0x02060c, 1 - (1 - lamp) * (1 - room));
     });
 }

@@ -21,7 +21,8 @@ Bitmap GenerateCloth(const Data& settings) {
     return Paint(pixels, [&](Vector2 uv) {
         const Vector2 point = Scale(uv - Vector2(0.5f, 0.5f), size);
         const auto shade = [](float toEdge) { return 1 - 0.45f * std::exp(-3 * toEdge / kShadeWidth); };
-        return Shaded(cloth.ColorAt(point), shade(size.x / 2 - std::abs(point.x)) * shade(size.y / 2 - std::abs(point.y)));
+        return Shaded(cloth.ColorAt(point),
+                      shade(size.x / 2 - std::abs(point.x)) * shade(size.y / 2 - std::abs(point.y)));
     });
 }
 

@@ -5,7 +5,8 @@ namespace {
 
 /// In -1..1.
 float LatticeValue(int x, int y, unsigned seed) {
-    unsigned hash = static_cast<unsigned>(x) * 0x9e3779b1u ^ static_cast<unsigned>(y) * 0x85ebca6bu ^ seed * 0xc2b2ae35u;
+    unsigned hash =
+        static_cast<unsigned>(x) * 0x9e3779b1u ^ static_cast<unsigned>(y) * 0x85ebca6bu ^ seed * 0xc2b2ae35u;
     hash = (hash ^ hash >> 16) * 0x7feb352du;
     hash = (hash ^ hash >> 15) * 0x846ca68bu;
     return static_cast<float>(hash >> 16) / 32767.5f - 1;
@@ -18,7 +19,8 @@ float DitherAt(int x, int y) {
 }
 
 /// Blends the values at the four lattice points round a point.
-template <class ValueAt, class Ease> auto Interpolate(Vector2 point, ValueAt valueAt, Ease ease) {
+template <class ValueAt, class Ease>
+auto Interpolate(Vector2 point, ValueAt valueAt, Ease ease) {
     const Vector2 corner(std::floor(point.x), std::floor(point.y));
     const int x = static_cast<int>(corner.x), y = static_cast<int>(corner.y);
     const float across = ease(point.x - corner.x);
@@ -26,9 +28,13 @@ template <class ValueAt, class Ease> auto Interpolate(Vector2 point, ValueAt val
                ease(point.y - corner.y));
 }
 
-Color Weighted(Color color) { return color.WithAlpha(1) * color.a; }
+Color Weighted(Color color) {
+    return color.WithAlpha(1) * color.a;
+}
 
-Color Unweighted(Color color) { return color.a > 0 ? Shaded(color, 1 / color.a) : Color::Clear(); }
+Color Unweighted(Color color) {
+    return color.a > 0 ? Shaded(color, 1 / color.a) : Color::Clear();
+}
 
 } // namespace
 
@@ -60,7 +66,9 @@ Color Sample(const Bitmap& bitmap, Vector2 uv) {
     return Unweighted(Interpolate(pixel, pixelAt, std::identity()));
 }
 
-Color Over(Color top, Color bottom) { return Unweighted(Weighted(top) + Weighted(bottom) * (1 - top.a)); }
+Color Over(Color top, Color bottom) {
+    return Unweighted(Weighted(top) + Weighted(bottom) * (1 - top.a));
+}
 
 float Noise(Vector2 point, unsigned seed) {
     return Interpolate(

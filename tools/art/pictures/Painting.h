@@ -23,10 +23,14 @@ constexpr float SmoothStep(float from, float to, float value) {
     return t * t * (3 - 2 * t);
 }
 /// How much of a pixel a shape covers whose edge is `distance` away; inside, that is negative.
-constexpr float Coverage(float distance, float pixelWidth) { return Clamp01(0.5f - distance / pixelWidth); }
+constexpr float Coverage(float distance, float pixelWidth) {
+    return Clamp01(0.5f - distance / pixelWidth);
+}
 Color Over(Color top, Color bottom);
 /// Brighter or darker, with the same alpha.
-constexpr Color Shaded(Color color, float light) { return (color * light).WithAlpha(color.a); }
+constexpr Color Shaded(Color color, float light) {
+    return (color * light).WithAlpha(color.a);
+}
 
 /// Smooth noise in -1..1 whose features are one unit wide.
 float Noise(Vector2 point, unsigned seed = 0);
