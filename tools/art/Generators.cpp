@@ -14,6 +14,7 @@ using Generators = std::map<std::string_view, Result (*)(const Data& settings)>;
 
 const Generators<MeshData> kMeshGenerators = {
     {"sphere", GenerateSphere},
+    {"lathe", GenerateLathe},
     {"ground", GenerateGround},
 };
 

@@ -84,7 +84,7 @@ void Stage::Add(const std::string& name) {
 
 void Stage::EnsureCamera(float viewHeight) const {
     if (!World::Current().FindComponent<Light>())
-        Node::Create("PreviewLight")->AddComponent<Light>()->GetNode().SetEulerAngles({52, 142, 0});
+        Node::Create("PreviewLight")->AddComponent<Light>()->GetNode().SetEulerAngles({34, 142, 0});
     if (Camera::Main())
         return;
     const Handle<Node> node = Node::Create("PreviewCamera");

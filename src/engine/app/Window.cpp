@@ -53,11 +53,10 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 } // namespace
 
 Window::Video::Video(Kind kind) {
-    if (kind == Kind::Offscreen)
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    else if (!SDL_getenv("SDL_VIDEODRIVER"))
-        // Left to itself, SDL would fall back to a window that nobody can see.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
+    // Left to itself, SDL would fall back to a window that nobody can see.
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    const char* desktop = chosen && *chosen ? chosen : "x11,wayland";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kind == Kind::Offscreen ? "offscreen" : desktop, SDL_HINT_OVERRIDE);
     // With two players on one desktop, the click that changes windows must count.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -39,12 +40,14 @@ void DrawList::AddQuads(const BatchStyle& style, std::span<const BatchVertex> ve
 }
 
 void DrawList::AddMesh(const Mesh& mesh, int submesh, const Material& material, const Matrix4& localToWorld) {
-    const Command command{.mesh = &mesh, .material = &material, .submesh = submesh, .localToWorld = localToWorld};
+    Command command{.mesh = &mesh, .material = &material, .submesh = submesh, .localToWorld = localToWorld};
     // A sphere's outline is blended, so what lies behind it must be there first.
-    if (material.blend == Blend::Opaque && material.shader != Shader::Sphere)
-        m_commands.push_back(command);
-    else
-        AddBlended(command);
+    if (material.blend == Blend::Opaque && material.shader != Shader::Sphere) {
+        const SortKey key = m_items.empty() ? SortKey() : m_items.back().key;
+        m_opaque.emplace_back(std::pair(key.order, key.distance), command);
+        command.fringe = true;
+    }
+    AddBlended(command);
 }
 
 void DrawList::AddRun(const BatchStyle& style, std::size_t firstIndex) {
@@ -62,6 +65,10 @@ void DrawList::AddBlended(const Command& command) {
 }
 
 void DrawList::Finish() {
+    std::ranges::stable_sort(m_opaque, {}, [](const auto& ranked) { return ranked.first; });
+    for (const auto& [rank, command] : std::exchange(m_opaque, {}))
+        m_commands.push_back(command);
+
     std::stable_sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
     for (const Item& item : m_items) {
         for (Command command : std::span(m_blended).subspan(item.first, item.end - item.first)) {
@@ -81,6 +88,7 @@ void DrawList::Finish() {
 
 void DrawList::Clear() {
     m_items.clear();
+    m_opaque.clear();
     m_blended.clear();
     m_unsortedIndices.clear();
     m_commands.clear();

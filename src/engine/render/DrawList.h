@@ -65,6 +65,8 @@ public:
         const Mesh* mesh = nullptr;
         const Material* material = nullptr;
         int submesh = 0;
+        /// Only the fringe that smooths the submesh's outline.
+        bool fringe = false;
         Matrix4 localToWorld;
         BatchStyle style;
         std::uint32_t firstIndex = 0, indexCount = 0;
@@ -76,7 +78,7 @@ public:
                       std::span<const std::uint32_t> indices);
     /// Four vertices for each quad, in order round it.
     void AddQuads(const BatchStyle& style, std::span<const BatchVertex> vertices);
-    /// An opaque submesh ignores its item's key: it is drawn before everything blended.
+    /// Opaque submeshes come before everything blended: by order, then from near to far, as hidden pixels cost little.
     void AddMesh(const Mesh& mesh, int submesh, const Material& material, const Matrix4& localToWorld);
 
     /// Sorts and merges; each command is then one draw call.
@@ -97,6 +99,7 @@ private:
     void AddRun(const BatchStyle& style, std::size_t firstIndex);
 
     std::vector<Item> m_items;
+    std::vector<std::pair<std::pair<int, float>, Command>> m_opaque;
     std::vector<Command> m_blended;
     std::vector<std::uint32_t> m_unsortedIndices;
     std::vector<Command> m_commands;

@@ -36,19 +36,19 @@ std::vector<std::uint32_t> StripIndices(std::uint32_t points, std::uint32_t segm
 } // namespace
 
 void LineRenderer::SetWidth(float start, float end) {
-    m_startWidth = start;
-    m_endWidth = end;
+    m_style.startWidth = start;
+    m_style.endWidth = end;
 }
 
 void LineRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);
     fields.Add("points", m_points);
-    fields.Add("color", m_color);
-    fields.Add("startWidth", m_startWidth);
-    fields.Add("endWidth", m_endWidth);
+    fields.Add("color", m_style.color);
+    fields.Add("startWidth", m_style.startWidth);
+    fields.Add("endWidth", m_style.endWidth);
     fields.Add("worldSpace", m_worldSpace);
-    fields.Add("loop", m_loop);
-    fields.Add("depthTest", m_depthTest);
+    fields.Add("loop", m_style.loop);
+    fields.Add("depthTest", m_style.depthTest);
 }
 
 std::vector<Vector3> LineRenderer::DistinctWorldPoints() const {
@@ -62,7 +62,10 @@ std::vector<Vector3> LineRenderer::DistinctWorldPoints() const {
 }
 
 void LineRenderer::Draw(const Camera& camera, DrawList& list) const {
-    const std::vector<Vector3> points = DistinctWorldPoints();
+    AddLine(list, camera, DistinctWorldPoints(), m_style);
+}
+
+void AddLine(DrawList& list, const Camera& camera, std::span<const Vector3> points, const LineStyle& style) {
     const auto count = static_cast<std::uint32_t>(points.size());
     if (count < 2)
         return;
@@ -70,24 +73,25 @@ void LineRenderer::Draw(const Camera& camera, DrawList& list) const {
     std::vector<BatchVertex> vertices;
     for (std::uint32_t i = 0; i < count; ++i) {
         const Vector3 point = points[i];
-        const Vector3 previous = i > 0 || m_loop ? points[(i + count - 1) % count] : point;
-        const Vector3 next = i + 1 < count || m_loop ? points[(i + 1) % count] : point;
+        const Vector3 previous = i > 0 || style.loop ? points[(i + count - 1) % count] : point;
+        const Vector3 next = i + 1 < count || style.loop ? points[(i + 1) % count] : point;
         const Vector3 view =
             camera.IsOrthographic() ? camera.GetNode().Forward() : (point - camera.GetNode().Position()).Normalized();
         const Vector3 side = Mitre(point - previous, next - point, view);
 
         // Each edge fades over one pixel; a line thinner than that gets fainter instead.
-        const float width = Mix(m_startWidth, m_endWidth, static_cast<float>(i) / static_cast<float>(count - 1));
+        const float width =
+            Mix(style.startWidth, style.endWidth, static_cast<float>(i) / static_cast<float>(count - 1));
         const float pixel = std::max(camera.PixelWidthAt(camera.DistanceTo(point)), 1e-6f);
         const float inner = std::max(width - pixel, 0.0f) / 2, outer = inner + pixel;
-        const Color32 solid = Color32::Premultiplied(m_color.WithAlpha(m_color.a * Clamp01(width / pixel)));
+        const Color32 solid = Color32::Premultiplied(style.color.WithAlpha(style.color.a * Clamp01(width / pixel)));
         const Color32 clear{0, 0, 0, 0};
         vertices.insert(vertices.end(), {{point - side * outer, {}, clear},
                                          {point - side * inner, {}, solid},
                                          {point + side * inner, {}, solid},
                                          {point + side * outer, {}, clear}});
     }
-    list.AddTriangles({.depthTest = m_depthTest}, vertices, StripIndices(count, m_loop ? count : count - 1));
+    list.AddTriangles({.depthTest = style.depthTest}, vertices, StripIndices(count, style.loop ? count : count - 1));
 }
 
 } // namespace engine

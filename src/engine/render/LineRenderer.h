@@ -4,7 +4,19 @@
 
 namespace engine {
 
-/// Draws a smooth-edged line through points, always turned towards the camera.
+struct LineStyle {
+    Color color;
+    /// In world units.
+    float startWidth = 1;
+    float endWidth = 1;
+    bool loop = false;
+    bool depthTest = true;
+};
+
+/// Adds a smooth-edged line through points of the world, turned towards the camera.
+void AddLine(DrawList& list, const Camera& camera, std::span<const Vector3> points, const LineStyle& style);
+
+/// Draws such a line.
 ///
 /// Fields: "points", "color", "startWidth" and "endWidth" (world units, whatever the node's scale), "loop", "depthTest"
 /// and "worldSpace" (false: the points move with the node).
@@ -15,14 +27,14 @@ public:
     void AddPoint(Vector3 point) { m_points.push_back(point); }
     int PointCount() const { return static_cast<int>(m_points.size()); }
 
-    Color GetColor() const { return m_color; }
-    void SetColor(Color color) { m_color = color; }
-    float GetStartWidth() const { return m_startWidth; }
-    float GetEndWidth() const { return m_endWidth; }
+    Color GetColor() const { return m_style.color; }
+    void SetColor(Color color) { m_style.color = color; }
+    float GetStartWidth() const { return m_style.startWidth; }
+    float GetEndWidth() const { return m_style.endWidth; }
     void SetWidth(float start, float end);
     void SetWorldSpace(bool worldSpace) { m_worldSpace = worldSpace; }
     /// Joins the last point to the first.
-    void SetLoop(bool loop) { m_loop = loop; }
+    void SetLoop(bool loop) { m_style.loop = loop; }
 
     void Describe(Fields& fields) override;
 
@@ -31,12 +43,8 @@ private:
     std::vector<Vector3> DistinctWorldPoints() const;
 
     std::vector<Vector3> m_points;
-    Color m_color;
-    float m_startWidth = 1;
-    float m_endWidth = 1;
+    LineStyle m_style;
     bool m_worldSpace = true;
-    bool m_loop = false;
-    bool m_depthTest = true;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/render/MeshOutline.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -89,6 +91,12 @@ std::shared_ptr<Mesh> Mesh::Decode(const AssetRecord& record, AssetResolver&) {
     if (!rest.empty())
         throw DataError("the mesh has bytes left over");
     return std::make_shared<Mesh>(std::move(data));
+}
+
+const MeshOutline& Mesh::Outline() const {
+    if (!m_outline)
+        m_outline = std::make_shared<MeshOutline>(*this);
+    return *m_outline;
 }
 
 std::span<const std::uint32_t> Mesh::SubmeshIndices(int submesh) const {

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class MeshOutline;
+
 struct MeshVertex {
     Vector3 position;
     Vector3 normal;
@@ -43,11 +45,14 @@ public:
     /// The distance from the origin to the furthest vertex.
     float Radius() const { return m_radius; }
 
+    /// Worked out at first use.
+    const MeshOutline& Outline() const;
     GpuSlot& Gpu() const { return m_gpu; }
 
 private:
     MeshData m_data;
     float m_radius = 0;
+    mutable std::shared_ptr<const MeshOutline> m_outline;
     mutable GpuSlot m_gpu;
 };
 

@@ -36,7 +36,6 @@ public:
     /// Unpacks a PNG or JPEG file at once. Throws DataError for a damaged one.
     static std::shared_ptr<Texture> FromImageFile(ByteView file);
     static std::shared_ptr<Texture> Decode(const AssetRecord& record, AssetResolver& resolver);
-    /// From a record's blob, with the options among its data.
 
     int Width() const { return m_size.width; }
     int Height() const { return m_size.height; }

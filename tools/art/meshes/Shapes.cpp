@@ -1,5 +1,7 @@
 #include "tools/art/meshes/Shapes.h"
 
+#include <algorithm>
+
 namespace art {
 
 MeshData Sheet(int columns, int rows, const std::function<MeshVertex(Vector2)>& vertexAt) {
@@ -29,6 +31,30 @@ MeshData GenerateSphere(const Data& settings) {
     return Sheet(kMeridians, kMeridians / 2, [&](Vector2 uv) {
         return MeshVertex{SphereDirection(uv) * radius, SphereDirection(uv), uv};
     });
+}
+
+MeshData GenerateLathe(const Data& settings) {
+    constexpr int kSides = 24;
+    settings.AllowOnly({"profile"});
+    const std::vector<Data>& profile = settings["profile"].Items();
+    if (profile.size() < 2 || std::ranges::any_of(profile, [](const Data& point) { return point.Items().size() != 3; }))
+        throw DataError("profile: expected two or more of [z, radius, colour]");
+    const auto pointAt = [&](std::size_t i) {
+        return Vector2(profile[i].Items()[0].AsFloat(), profile[i].Items()[1].AsFloat());
+    };
+
+    MeshData mesh;
+    for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
+        const Vector2 from = pointAt(i), to = pointAt(i + 1), slope = (to - from).Normalized();
+        const Color32 color = Color32::From(profile[i].Items()[2].AsColor());
+        mesh.Append(Sheet(kSides, 1, [&](Vector2 uv) {
+            const Vector3 outward(std::sin(2 * kPi * uv.x), std::cos(2 * kPi * uv.x), 0);
+            const Vector2 point = Mix(from, to, uv.y);
+            return MeshVertex{outward * point.y + Vector3::Forward() * point.x,
+                              outward * slope.x - Vector3::Forward() * slope.y, uv, color};
+        }));
+    }
+    return mesh;
 }
 
 MeshData GenerateGround(const Data& settings) {

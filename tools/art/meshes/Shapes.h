@@ -16,6 +16,9 @@ Vector3 SphereDirection(Vector2 uv);
 
 /// Settings: "radius".
 MeshData GenerateSphere(const Data& settings);
+/// A profile turned about the z axis, such as a cue. Settings: "profile", a list of [z, radius, colour] with z rising;
+/// each colour holds up to the next point.
+MeshData GenerateLathe(const Data& settings);
 /// A rectangle that faces up, with the top of its texture towards +z. Settings: "size", along x and z.
 MeshData GenerateGround(const Data& settings);
 

@@ -15,8 +15,8 @@ constexpr PixelSize kShadowSize{96, 96};
 constexpr Color kIvory = Color::Hex(0xfbf6e6);
 
 // In radians on the ball. The badge is larger than a real one, to be read on a ball 25 pixels wide.
-constexpr float kBadgeRadius = 35 * kDegToRad;
-constexpr float kStripeHalfWidth = 39 * kDegToRad;
+constexpr float kBadgeRadius = 31 * kDegToRad;
+constexpr float kStripeHalfWidth = 37 * kDegToRad;
 constexpr float kSpotRadius = 7.5f * kDegToRad;
 constexpr float kTexel = kPi / kBallPaintSize.height;
 

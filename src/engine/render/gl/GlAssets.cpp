@@ -26,6 +26,13 @@ Color32 Premultiply(Color32 c) {
     return {scale(c.r), scale(c.g), scale(c.b), c.a};
 }
 
+std::vector<MeshVertex> PremultipliedVertices(const MeshData& mesh) {
+    std::vector<MeshVertex> vertices = mesh.vertices;
+    for (MeshVertex& vertex : vertices)
+        vertex.color = Premultiply(vertex.color);
+    return vertices;
+}
+
 void AllocateTexture(const Texture& texture) {
     const TextureOptions& options = texture.Options();
     const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -70,7 +77,8 @@ void GlAssets::Geometry::Upload(const std::vector<Vertex>& vertexData, const std
         DeclareAttribute(shaders::kNormal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
 }
 
-GlAssets::GlAssets(std::shared_ptr<GlTrash> trash) : m_trash(std::move(trash)), m_batch(m_trash) {}
+GlAssets::GlAssets(std::shared_ptr<GlTrash> trash)
+    : m_trash(std::move(trash)), m_batch(m_trash), m_passingMesh(m_trash) {}
 
 void GlAssets::BindTexture(const Texture* wanted, int unit) {
     const Texture& texture = wanted ? *wanted : m_white;
@@ -101,12 +109,13 @@ void GlAssets::BindMesh(const Mesh& mesh) {
         glBindVertexArray(geometry->array.Name());
         return;
     }
-    std::vector<MeshVertex> vertices = mesh.Geometry().vertices;
-    for (MeshVertex& vertex : vertices)
-        vertex.color = Premultiply(vertex.color);
     auto geometry = std::make_unique<Geometry>(m_trash);
-    geometry->Upload(vertices, mesh.Geometry().indices, GL_STATIC_DRAW);
+    geometry->Upload(PremultipliedVertices(mesh.Geometry()), mesh.Geometry().indices, GL_STATIC_DRAW);
     slot = std::move(geometry);
+}
+
+void GlAssets::BindPassingMesh(const MeshData& mesh) {
+    m_passingMesh.Upload(PremultipliedVertices(mesh), mesh.indices, GL_STREAM_DRAW);
 }
 
 void GlAssets::UploadBatch(const DrawList& list) {

@@ -7,6 +7,7 @@ namespace engine {
 
 class DrawList;
 class Mesh;
+struct MeshData;
 
 /// Binds textures and geometry for drawing, and uploads them on first use.
 class GlAssets {
@@ -18,6 +19,8 @@ public:
     /// Null binds plain white.
     void BindTexture(const Texture* texture, int unit = 0);
     void BindMesh(const Mesh& mesh);
+    /// For triangles that last one draw call.
+    void BindPassingMesh(const MeshData& mesh);
 
     void UploadBatch(const DrawList& list);
     void BindBatch() const { glBindVertexArray(m_batch.array.Name()); }
@@ -37,7 +40,7 @@ private:
 
     std::shared_ptr<GlTrash> m_trash;
     Texture m_white{Bitmap(1, 1, Color32{})};
-    Geometry m_batch;
+    Geometry m_batch, m_passingMesh;
     bool m_anisotropic = false;
 };
 

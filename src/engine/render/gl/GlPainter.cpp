@@ -1,12 +1,15 @@
 #include "engine/render/gl/GlPainter.h"
 
-#include "engine/render/Mesh.h"
+#include "engine/render/MeshOutline.h"
 #include "engine/render/gl/Shaders.h"
 
 #include <algorithm>
 
 namespace engine {
 namespace {
+
+/// From here on, a sphere's paint and highlight are smooth with one sample a pixel.
+constexpr float kLargeSphereRadiusPixels = 20;
 
 enum class Depth { Ignore, Test, TestAndWrite };
 
@@ -58,6 +61,11 @@ void SetLighting(GlProgram& program, const Material& material, const Pass& pass,
     program.Set("uShininess", material.shininess);
 }
 
+/// In a perspective view, at a distance of 1.
+float PixelWidth(const Pass& pass) {
+    return 2 / std::abs(pass.projection.Column(1).y * pass.viewport.height);
+}
+
 bool Mirrors(const Matrix4& matrix) {
     return Dot(Cross(matrix.Column(0), matrix.Column(1)), matrix.Column(2)) < 0;
 }
@@ -87,7 +95,7 @@ FrameStatistics GlPainter::Paint(const Frame& frame, const GlTarget& target, boo
         ClearBuffers(clearColor ? pass.clearColor : std::nullopt, pass.clearDepth && !blank && UsesDepth(pass));
         blank = false;
 
-        PaintPass(pass, frame.lighting);
+        PaintPass(pass, frame.lighting, target.Samples() == 0);
         if (pass.edgeSearchSteps > 0)
             SmoothEdges(pass, target);
     }
@@ -95,7 +103,7 @@ FrameStatistics GlPainter::Paint(const Frame& frame, const GlTarget& target, boo
     return m_statistics;
 }
 
-void GlPainter::PaintPass(const Pass& pass, const Lighting& lighting) {
+void GlPainter::PaintPass(const Pass& pass, const Lighting& lighting, bool fringes) {
     SetBox(glViewport, pass.viewport);
     m_assets.UploadBatch(pass.list);
     for (const Command& command : pass.list.Commands()) {
@@ -105,8 +113,10 @@ void GlPainter::PaintPass(const Pass& pass, const Lighting& lighting) {
             PaintBatch(command, pass);
         else if (command.material->shader == Shader::Sphere)
             PaintSphere(command, pass, lighting);
-        else
+        else if (!command.fringe)
             PaintMesh(command, pass, lighting);
+        else if (fringes)
+            PaintFringe(command, pass, lighting);
     }
 }
 
@@ -134,8 +144,26 @@ void GlPainter::PaintMesh(const Command& command, const Pass& pass, const Lighti
     const Material& material = *command.material;
     SetBlendAndDepth(material.blend, material.blend == Blend::Opaque ? Depth::TestAndWrite : Depth::Test);
     Switch(GL_CULL_FACE, !material.doubleSided);
-    glFrontFace(Mirrors(command.localToWorld) ? GL_CCW : GL_CW);
+    UseMaterial(command, pass, lighting);
+    m_assets.BindMesh(*command.mesh);
+    const auto indices = command.mesh->SubmeshIndices(command.submesh);
+    DrawIndices(indices.data() - command.mesh->Geometry().indices.data(), indices.size());
+}
 
+void GlPainter::PaintFringe(const Command& command, const Pass& pass, const Lighting& lighting) {
+    const MeshOutline::View view{pass.worldToView * command.localToWorld, pass.orthographic, PixelWidth(pass)};
+    command.mesh->Outline().Trace(*command.mesh, command.submesh, command.material->doubleSided, view, m_fringe);
+    if (m_fringe.indices.empty())
+        return;
+    SetBlendAndDepth(Blend::Alpha, Depth::Test);
+    UseMaterial(command, pass, lighting);
+    m_assets.BindPassingMesh(m_fringe);
+    DrawIndices(0, m_fringe.indices.size());
+}
+
+void GlPainter::UseMaterial(const Command& command, const Pass& pass, const Lighting& lighting) {
+    const Material& material = *command.material;
+    glFrontFace(Mirrors(command.localToWorld) ? GL_CCW : GL_CW);
     const Matrix4 localToView = pass.worldToView * command.localToWorld;
     GlProgram& program = material.shader == Shader::Lit ? m_lit : m_unlit;
     program.Use();
@@ -148,9 +176,6 @@ void GlPainter::PaintMesh(const Command& command, const Pass& pass, const Lighti
         SetLighting(program, material, pass, lighting);
     }
     m_assets.BindTexture(material.texture.get());
-    m_assets.BindMesh(*command.mesh);
-    const auto indices = command.mesh->SubmeshIndices(command.submesh);
-    DrawIndices(indices.data() - command.mesh->Geometry().indices.data(), indices.size());
 }
 
 void GlPainter::PaintSphere(const Command& command, const Pass& pass, const Lighting& lighting) {
@@ -160,7 +185,7 @@ void GlPainter::PaintSphere(const Command& command, const Pass& pass, const Ligh
     const float radius = command.mesh->Radius() * localToView.Column(0).Length();
     if (radius <= 0 || (!pass.orthographic && center.z <= radius))
         return;
-    const float pixelsPerUnit = pass.projection.Column(1).y * pass.viewport.height / 2;
+    const float pixel = PixelWidth(pass) * (pass.orthographic ? 1 : center.z) / radius;
 
     SetBlendAndDepth(Blend::Alpha, Depth::TestAndWrite);
     m_sphere.Use();
@@ -168,7 +193,8 @@ void GlPainter::PaintSphere(const Command& command, const Pass& pass, const Ligh
     m_sphere.Set("uViewToLocal", localToView.AffineInverse());
     m_sphere.Set("uCenter", center);
     m_sphere.Set("uRadius", radius);
-    m_sphere.Set("uPixel", (pass.orthographic ? 1 : center.z) / (std::abs(pixelsPerUnit) * radius));
+    m_sphere.Set("uPixel", pixel);
+    m_sphere.Set("uSamples", pixel * kLargeSphereRadiusPixels > 1 ? 4 : 1);
     m_sphere.Set("uColor", material.color);
     m_sphere.Set("uGround", Rgb(material.ground));
     m_sphere.Set("uUp", pass.worldToView.TransformVector(Vector3::Up()));

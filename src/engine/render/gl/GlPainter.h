@@ -2,6 +2,7 @@
 
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/gl/GlAssets.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTarget.h"
@@ -18,9 +19,11 @@ public:
 private:
     using Command = DrawList::Command;
 
-    void PaintPass(const Pass& pass, const Lighting& lighting);
+    void PaintPass(const Pass& pass, const Lighting& lighting, bool fringes);
     void PaintBatch(const Command& command, const Pass& pass);
     void PaintMesh(const Command& command, const Pass& pass, const Lighting& lighting);
+    void PaintFringe(const Command& command, const Pass& pass, const Lighting& lighting);
+    void UseMaterial(const Command& command, const Pass& pass, const Lighting& lighting);
     void PaintSphere(const Command& command, const Pass& pass, const Lighting& lighting);
     void SmoothEdges(const Pass& pass, const GlTarget& target);
     void DrawIndices(std::size_t first, std::size_t count);
@@ -28,6 +31,7 @@ private:
 
     GlAssets m_assets;
     GlProgram m_unlit, m_masked, m_lit, m_sphere, m_edgeSmoothing;
+    MeshData m_fringe;
     FrameStatistics m_statistics;
 };
 

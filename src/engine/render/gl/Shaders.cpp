@@ -118,6 +118,7 @@ uniform vec3 uLight;
 uniform vec3 uTowardsLight;
 uniform float uSpecular;
 uniform float uShininess;
+uniform int uSamples;
 in vec3 vPosition;
 out vec4 oColor;
 
@@ -134,7 +135,7 @@ vec3 Paint(vec3 normal, float facing) {
     vec3 local = normalize(mat3(uViewToLocal) * normal);
     vec2 uv = vec2(0.5 + atan(local.x, -local.z) / (2.0 * kPi), acos(clamp(local.y, -1.0, 1.0)) / kPi);
     float texels = float(textureSize(uTexture, 0).x) / (2.0 * kPi) * uPixel * inversesqrt(max(facing, 0.1));
-    return textureLod(uTexture, uv, log2(texels) - 1.5).rgb * uColor.rgb;
+    return textureLod(uTexture, uv, log2(texels) - (uSamples > 1 ? 1.5 : 0.3)).rgb * uColor.rgb;
 }
 
 // What the lacquer mirrors: a round lamp with a halo, a faint second lamp opposite, a dim room and the ground.
@@ -142,7 +143,7 @@ vec3 Surroundings(vec3 direction) {
     float height = dot(direction, uUp);
     float offLamp = (1.0 - dot(direction, uTowardsLight)) * uShininess;
     float offFill = (1.0 - dot(direction, normalize(uUp * 0.9 - uTowardsLight))) * uShininess;
-    float lamps = 24.0 * (1.0 - smoothstep(0.7, 2.0, offLamp)) + 2.6 * exp(-0.16 * offLamp) +
+    float lamps = 26.0 * (1.0 - smoothstep(0.75, 1.3, offLamp)) + 3.0 * exp(-0.16 * offLamp) +
                   1.1 * (1.0 - smoothstep(0.0, 7.0, offFill));
     return mix(uGround * uGround * 0.8, uAmbient * 0.5, smoothstep(-0.25, 0.2, height)) + uLight * lamps;
 }
@@ -155,7 +156,7 @@ vec3 Shade(vec3 normal, vec3 ray) {
     // Resin lets light in, which carries it a little past the shadow's edge.
     float diffuse = max((dot(normal, uTowardsLight) + 0.2) / 1.2, 0.0);
     float sky = 0.5 + 0.5 * dot(normal, uUp);
-    vec3 light = uLight * (0.85 * diffuse * sqrt(diffuse)) + uAmbient * (sky * sky) + uGround * uGround * (0.3 - 0.3 * sky);
+    vec3 light = uLight * (0.66 * diffuse) + uAmbient * (sky * sky) + uGround * uGround * (0.3 - 0.3 * sky);
 
     float grazing = (1.0 - facing) * (1.0 - facing);
     float mirror = uSpecular * (0.08 + 0.6 * grazing * grazing);
@@ -172,11 +173,11 @@ void main() {
         discard;
 
     vec3 color = vec3(0.0);
-    for (int i = 0; i < 4; ++i) {
-        vec3 shift = vec3(kSamples[i] * uPixel, 0.0);
+    for (int i = 0; i < uSamples; ++i) {
+        vec3 shift = vec3(kSamples[i] * (uSamples > 1 ? uPixel : 0.0), 0.0);
         color += Shade(NormalAt(miss + shift - ray * dot(shift, ray), ray), ray);
     }
-    oColor = vec4(color * 0.25, 1.0) * (coverage * uColor.a);
+    oColor = vec4(color / float(uSamples), 1.0) * (coverage * uColor.a);
 
     vec4 surface = uProjection * vec4(uCenter + NormalAt(miss, ray) * uRadius, 1.0);
     gl_FragDepth = 0.5 + 0.5 * surface.z / surface.w;

@@ -34,6 +34,7 @@ public:
 
     /// Never used again for another typeface.
     int Id() const { return m_id; }
+    ByteView File() const { return m_file; }
     float Ascent() const;
     float Descent() const;
     /// 0, the index of the "missing" box, when the file lacks the character.
