@@ -146,3 +146,18 @@ void Window::AllowScreenSaver(bool allow) {
 }
 
 } // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// What the graphics driver keeps for good would count as leaked once it is unloaded, and have no name to go by.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
