@@ -15,6 +15,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 raises these inside the standard library's own strings, vectors and optionals.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+else()
+  # Clang, which builds the fuzzers, raises this inside the standard library's stable_sort.
+  add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 # Exported symbols give logged exceptions a readable stack.
