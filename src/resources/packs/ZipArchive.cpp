@@ -16,6 +16,17 @@ namespace {
 
 /// An entry keeps its file mode in the upper half of its attributes.
 constexpr int kZipModeShift = 16;
+constexpr std::size_t kZipSliceBytes = 64 * 1024;
+
+/// Memory grows with what really unpacks, since the stated size may be a lie. Reading on to the very end makes the
+/// library compare the checksum.
+std::optional<Bytes> ReadWhole(zip_file_t& file, std::uint64_t statedSize) {
+    Bytes content, slice(kZipSliceBytes);
+    zip_int64_t count = 0;
+    while (content.size() <= statedSize && (count = zip_fread(&file, slice.data(), slice.size())) > 0)
+        content.insert(content.end(), slice.begin(), slice.begin() + count);
+    return count == 0 && content.size() == statedSize ? std::optional(std::move(content)) : std::nullopt;
+}
 
 } // namespace
 
@@ -51,13 +62,10 @@ void ZipArchive::Extract(std::size_t index, const std::string& folder) {
         return;
     }
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(m_zip.get(), index, 0), zip_fclose);
-    Bytes content(entry.size);
-    // Reading on past the stated end makes the library compare the checksum, and exposes a false size.
-    char surplus = 0;
-    if (!file || zip_fread(file.get(), content.data(), entry.size) != static_cast<zip_int64_t>(entry.size) ||
-        zip_fread(file.get(), &surplus, 1) != 0)
+    const std::optional<Bytes> content = file ? ReadWhole(*file, entry.size) : std::nullopt;
+    if (!content)
         throw std::runtime_error(fmt::format("The zip entry \"{}\" is damaged", entry.name));
-    ReplaceFile(target, content);
+    ReplaceFile(target, *content);
 }
 
 } // namespace billiards

@@ -13,7 +13,7 @@ namespace billiards {
 class ZipArchive {
 public:
     /// What all entries together may unpack to.
-    static constexpr std::uint64_t kMaxBytes = std::uint64_t{1} << 30;
+    static constexpr std::uint64_t kMaxBytes = std::uint64_t{256} << 20;
 
     /// Refuses the whole archive if it is too large, or if any entry is a link or would lie outside its folder.
     explicit ZipArchive(const std::string& path);
