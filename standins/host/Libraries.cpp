@@ -1,12 +1,15 @@
 #include "standins/host/Libraries.h"
 
+#include "eightball/EightBall.h"
 #include "engine/Engine.h"
 #include "engine/scene/Registry.h"
 #include "foundation/Foundation.h"
 #include "lobby/Lobby.h"
+#include "match/Match.h"
 #include "physics/Physics.h"
 #include "resources/RegisterComponents.h"
 #include "shell/Shell.h"
+#include "snooker/Snooker.h"
 
 #include <stdexcept>
 
@@ -20,11 +23,17 @@ void RegisterLibraries() {
     shell::RegisterComponents(registry);
     physics::RegisterComponents(registry);
     lobby::RegisterComponents(registry);
+    match::RegisterComponents(registry);
+    eightball::RegisterComponents(registry);
+    snooker::RegisterComponents(registry);
 }
 
 void ResetLibraries() {
     shell::Reset();
     lobby::Reset();
+    match::Reset();
+    eightball::Reset();
+    snooker::Reset();
 }
 
 void StartAutomaticPlayer(std::uint64_t /*seed*/) {

@@ -1,0 +1,11 @@
+#include "eightball/EightBall.h"
+
+#include "engine/scene/Registry.h"
+
+namespace billiards::eightball {
+
+void RegisterComponents([[maybe_unused]] Registry& registry) {}
+
+void Reset() {}
+
+} // namespace billiards::eightball
