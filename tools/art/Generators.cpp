@@ -3,6 +3,9 @@
 #include "tools/art/meshes/Shapes.h"
 #include "tools/art/pictures/Balls.h"
 #include "tools/art/pictures/Cloth.h"
+#include "tools/art/table/FloorPaint.h"
+#include "tools/art/table/TableMesh.h"
+#include "tools/art/table/TablePaint.h"
 
 #include <map>
 
@@ -13,15 +16,14 @@ template <class Result>
 using Generators = std::map<std::string_view, Result (*)(const Data& settings)>;
 
 const Generators<MeshData> kMeshGenerators = {
-    {"sphere", GenerateSphere},
-    {"lathe", GenerateLathe},
-    {"ground", GenerateGround},
+    {"sphere", GenerateSphere},           {"lathe", GenerateLathe},
+    {"ground", GenerateGround},           {"table", GenerateTable},
+    {"pocketGloom", GeneratePocketGloom},
 };
 
 const Generators<Bitmap> kPictureGenerators = {
-    {"ball", GenerateBallPaint},
-    {"ballShadow", GenerateBallShadow},
-    {"cloth", GenerateCloth},
+    {"ball", GenerateBallPaint},   {"ballShadow", GenerateBallShadow}, {"cloth", GenerateCloth},
+    {"table", GenerateTablePaint}, {"floor", GenerateFloorPaint},
 };
 
 /// Takes a member out of an object; null when there is none.

@@ -15,7 +15,7 @@ Color Cloth::ColorAt(Vector2 point) const {
 Bitmap GenerateCloth(const Data& settings) {
     constexpr float kShadeWidth = 0.035f;
     settings.AllowOnly({"pixels", "lit", "dim", "size"});
-    const PixelSize pixels = ReadPixelSize(settings["pixels"]);
+    const PixelSize pixels = PixelSizeOf(settings["pixels"].AsVector2());
     const Vector2 size = settings["size"].AsVector2();
     const Cloth cloth{settings["lit"].AsColor(), settings["dim"].AsColor(), size, size.x / pixels.width};
     return Paint(pixels, [&](Vector2 uv) {

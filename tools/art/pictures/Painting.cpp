@@ -50,8 +50,7 @@ Bitmap Paint(PixelSize size, const std::function<Color(Vector2)>& colorAt) {
     return bitmap;
 }
 
-PixelSize ReadPixelSize(const Data& data) {
-    const Vector2 size = data.AsVector2();
+PixelSize PixelSizeOf(Vector2 size) {
     if (size.x < 1 || size.y < 1 || size.x > Bitmap::kMaxSide || size.y > Bitmap::kMaxSide)
         throw DataError("the size in pixels is out of range");
     return {static_cast<int>(size.x), static_cast<int>(size.y)};

@@ -12,8 +12,8 @@ using namespace engine;
 /// Asks for the colour at the middle of every pixel, by its texture coordinates: (0, 0) is the bottom-left corner.
 /// The result is dithered, so slow gradients show no bands.
 Bitmap Paint(PixelSize size, const std::function<Color(Vector2 uv)>& colorAt);
-/// Reads [width, height].
-PixelSize ReadPixelSize(const Data& data);
+/// Throws DataError for a size that no bitmap can have.
+PixelSize PixelSizeOf(Vector2 size);
 /// Filtered, and clear outside the bitmap.
 Color Sample(const Bitmap& bitmap, Vector2 uv);
 

@@ -32,7 +32,7 @@ std::span<const Importer> Importers() {
         {".png", ImportImageSprite},
         {".jpg", ImportImageSprite},
         {".mesh.json", art::ImportMesh},
-        {".picture.json", art::ImportPicture, {"tools/art"}},
+        {".picture.json", art::ImportPicture, {"tools/art", "src/physics/table/TableMeasures.h"}},
     };
     return kImporters;
 }
