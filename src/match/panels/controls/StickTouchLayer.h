@@ -1,0 +1,24 @@
+#pragma once
+
+#include "match/panels/controls/TouchControl.h"
+
+namespace billiards {
+
+class Stick3D;
+
+/// The touch area over the table. It passes every touch on to the stick, which does the aiming.
+class StickTouchLayer final : public TouchControl {
+public:
+    /// Without a stick, touches do nothing.
+    void Set3DStick(Handle<Stick3D> p3DStick) { m_3dStick = std::move(p3DStick); }
+
+    void EventTrigger_OnPointerDown(const PointerEventData& eventData) override;
+    void EventTrigger_OnDrag(const PointerEventData& eventData) override;
+    void EventTrigger_OnPointerUp(const PointerEventData& eventData) override;
+    void EventTrigger_OnPointerClick(const PointerEventData& eventData) override;
+
+private:
+    Handle<Stick3D> m_3dStick;
+};
+
+} // namespace billiards
