@@ -1,5 +1,8 @@
 #include "tools/art/table/Surfaces.h"
 
+#include <algorithm>
+#include <array>
+
 namespace art {
 namespace {
 
@@ -23,16 +26,20 @@ Color Timber(Color light, Color dark, Vector2 point, unsigned seed) {
 }
 
 Color Varnished(Color color, Vector3 normal, float gloss) {
-    const float diffuse = 0.28f + 0.72f * normal.z + 0.5f * Dot(normal.XY(), kTowardsLamp);
-    const float sheen = 0.34f * LampHighlight(normal, 0.62f, 26) + 0.08f * LampHighlight(normal, -0.7f, 16);
-    return Mix(Shaded(color, std::max(diffuse, 0.25f)), Color::Hex(0xfff0dc), gloss * sheen);
+    const float diffuse = 0.05f + 0.95f * normal.z + 0.5f * Dot(normal.XY(), kTowardsLamp);
+    const float sheen = 0.5f * LampHighlight(normal, 0.55f, 22) + 0.2f * LampHighlight(normal, -0.62f, 24);
+    return Mix(Shaded(color, std::max(diffuse, 0.25f)), Color::Hex(0xffdfbd), gloss * sheen);
 }
 
 Color Polished(Color tint, Vector3 normal) {
-    const float towards = Dot(normal.XY(), kTowardsLamp);
-    const float room = 0.2f + 0.42f * normal.z * normal.z + 0.42f * SmoothStep(-0.2f, 0.25f, towards) - 0.16f;
-    const Color metal = Shaded(tint, room + 0.42f * LampHighlight(normal, -0.85f, 18));
-    return Mix(metal, Color::White(), 0.85f * LampHighlight(normal, 0.55f, 22));
+    // The room as the metal sees it, from the side away from the lamp to the lamp: sharp steps make it look polished.
+    constexpr std::array kRoom{0.3f, 0.5f, 0.92f, 0.62f, 0.3f, 0.42f, 0.86f, 1.0f, 1.18f, 0.95f, 0.6f};
+    const float place = Clamp01(0.5f + 0.62f * Dot(normal.XY(), kTowardsLamp)) * (kRoom.size() - 1);
+    const std::size_t band = std::min(static_cast<std::size_t>(place), kRoom.size() - 2);
+    const float light = Mix(kRoom[band], kRoom[band + 1], SmoothStep(0, 1, place - band)) * Mix(0.4f, 1.05f, normal.z);
+    // In the shade, light has bounced more often and taken more of the metal's colour.
+    const Color metal = Shaded(Mix(tint * tint, tint, Clamp01(light)), light);
+    return Mix(metal, Color::White(), 0.7f * LampHighlight(normal, 0.45f, 60));
 }
 
 } // namespace art

@@ -14,11 +14,13 @@ constexpr Color kPearl = Color::Hex(0xfff8ea);
 
 // In metres on the pool table; TablePlan::scale enlarges them.
 constexpr float kLinerWidth = 0.0085f;
-constexpr float kCornerCapReach = 0.044f;
-constexpr float kMiddleCapReach = 0.03f;
-constexpr float kRailRounding = 0.02f;
-constexpr float kInlayFromEdge = 0.0205f;
-constexpr Vector2 kSightSize{0.0085f, 0.0125f};
+constexpr float kCornerCapReach = 0.056f;
+constexpr float kCornerCapShift = 0.022f;
+constexpr float kMiddleCapReach = 0.031f;
+constexpr float kBeadWidth = 0.011f;
+constexpr float kRailRounding = 0.024f;
+constexpr float kInlayFromEdge = 0.024f;
+constexpr Vector2 kSightSize{0.0085f, 0.012f};
 /// Sights divide the long side into eight and the short side into four.
 constexpr Vector2 kSightDivisions{8, 4};
 
@@ -35,7 +37,7 @@ public:
         : m_plan(plan), m_unit(plan.scale),
           m_pixel(1 / settings["pixelsPerMetre"].AsFloat()), m_cloth{Pair(settings["cloth"])[0],
                                                                      Pair(settings["cloth"])[1], plan.play.Size(),
-                                                                     1.5f * m_pixel},
+                                                                     2 * m_pixel},
           m_wood(Pair(settings["wood"])), m_metal(settings["metal"].AsColor()), m_liner(settings["liner"].AsColor()) {}
 
     Color ColorAt(Vector2 point) const {
@@ -75,21 +77,21 @@ private:
     }
 
     Color CushionAt(Vector2 point, Color cloth) const {
-        const auto toRail = [&](Vector2 at) { return -DistanceToRect(at, m_plan.bed); };
-        const auto relief = [&](Vector2 at) {
-            // Measured from the nose and the jaws only: the back lies flush against the rail.
-            float inside = 0;
+        const auto depthAt = [&](Vector2 at) {
+            float depth = -m_pixel;
             for (const Outline& cushion : m_plan.cushions)
-                inside = std::max(inside, DepthBehindFace(at, cushion));
-            return 0.004f * m_unit * RoundedEdge(inside + m_pixel, 0.011f * m_unit) + 0.16f * inside;
+                depth = std::max(depth, DepthBehindFace(at, cushion));
+            return depth;
         };
-        const Vector3 normal = NormalOf(relief, point, m_pixel);
-        const Vector2 towardsMiddle = (m_plan.play.Center() - point).Normalized();
-        const float light = 1.02f + 0.42f * Dot(normal.XY(), kTowardsLamp) + 0.75f * (1 - normal.z) +
-                            0.3f * Dot(normal.XY(), towardsMiddle);
-        return Shaded(Mix(cloth, m_cloth.lit, 0.3f), light * (1 - 0.5f * Near(toRail(point), 0.0045f)));
+        const auto relief = [&](Vector2 at) { return 0.006f * m_unit * RoundedEdge(depthAt(at) + m_pixel, 0.016f * m_unit); };
+        const float slope = 0.2f * Dot(NormalOf(relief, point, m_pixel).XY(), kTowardsLamp);
+        const float toRail = -DistanceToRect(point, m_plan.bed);
+        const float light = (0.84f + slope + 0.34f * Near(depthAt(point), 0.018f)) * (1 - 0.6f * Near(toRail, 0.006f));
+        // The nap stands up along the nose, and shines.
+        return Mix(Shaded(Mix(cloth, m_cloth.lit, 0.25f), light), kChalk, 0.24f * Near(depthAt(point), 0.0032f));
     }
 
+    /// From the nose and the jaws only: the back lies flush against the rail.
     static float DepthBehindFace(Vector2 point, const Outline& cushion) {
         const auto behind = [&](int side) {
             return Cross((cushion[side + 1] - cushion[side]).Normalized(), point - cushion[side]);
@@ -139,8 +141,8 @@ private:
     Color WoodAt(Vector2 point) const {
         const auto relief = [&](Vector2 at) {
             const float outer = InsideFrame(at) + m_pixel, inner = DistanceToRect(at, m_plan.bed) + m_pixel;
-            return m_unit * (0.012f * RoundedEdge(outer, kRailRounding * m_unit) +
-                             0.003f * RoundedEdge(inner, 0.006f * m_unit)) +
+            return m_unit * (0.017f * RoundedEdge(outer, kRailRounding * m_unit) +
+                             0.004f * RoundedEdge(inner, 0.009f * m_unit)) +
                    0.2f * outer * inner / (outer + inner);
         };
         const RailPlace place = PlaceOnRail(point);
@@ -167,30 +169,29 @@ private:
         return Mix(Shaded(wood, 1 - 0.55f * Near(distance, 0.0016f)), pearl, Cover(distance));
     }
 
-    /// The casting round a pocket: it spans the rail, and flares a little towards the outside.
+    /// The casting round a pocket, which spans the rail.
     float DistanceToCap(Vector2 point, Circle pocket) const {
-        const RailPlace place = PlaceOnRail(point);
-        const Vector2 offset = point - pocket.centre;
-        const float along = std::abs(place.longSide ? offset.x : offset.y);
         const bool middle = std::abs(pocket.centre.x - m_plan.play.Center().x) < pocket.radius;
-        if (middle)
-            return along - pocket.radius - kMiddleCapReach * m_unit + 0.22f * place.across;
-        return along - pocket.radius - kCornerCapReach * m_unit + 0.22f * place.across -
-               (DistanceToRect(point, m_plan.bed) > place.across + m_pixel ? 1 : 0);
+        const float reach = (middle ? kMiddleCapReach : kCornerCapReach) * m_unit;
+        const Vector2 offset = pocket.centre - m_plan.play.Center();
+        const Vector2 outward(std::copysign(1.0f, offset.x), std::copysign(1.0f, offset.y));
+        const Vector2 centre = middle ? pocket.centre : pocket.centre + outward * (kCornerCapShift * m_unit);
+        return Circle{centre, pocket.radius + reach}.DistanceTo(point);
     }
 
     Color CapAt(Vector2 point, Circle pocket) const {
         const auto relief = [&](Vector2 at) {
-            const float outer = InsideFrame(at) + m_pixel;
+            const float outer = std::max(InsideFrame(at), 0.0f) + m_pixel;
             const float hole = std::max(pocket.DistanceTo(at) - kLinerWidth * m_unit, 0.0f) + m_pixel;
             const float ends = std::min(-DistanceToCap(at, pocket), DistanceToRect(at, m_plan.bed)) + m_pixel;
-            return m_unit *
-                       (0.007f * RoundedEdge(outer, 0.014f * m_unit) + 0.003f * RoundedEdge(hole, 0.007f * m_unit) +
-                        0.002f * RoundedEdge(ends, 0.004f * m_unit)) +
-                   0.34f * outer * hole / std::max(outer + hole, m_pixel);
+            const float bead = std::sin(kPi * Clamp01(hole / (kBeadWidth * m_unit)));
+            return m_unit * (0.008f * RoundedEdge(outer, 0.016f * m_unit) + 0.0022f * bead +
+                             0.003f * RoundedEdge(ends, 0.006f * m_unit)) +
+                   0.3f * outer * hole / (outer + hole) - 1.1f * (at - pocket.centre).SqrLength() / m_unit;
         };
-        const float brushing = Noise({Distance(point, pocket.centre) / (1.2f * m_pixel), 0}, 5);
-        return Shaded(Polished(m_metal, NormalOf(relief, point, m_pixel)), 1 + 0.03f * brushing);
+        const float fromHole = pocket.DistanceTo(point) - kLinerWidth * m_unit;
+        const float groove = Near(std::abs(fromHole - kBeadWidth * m_unit), 0.0012f);
+        return Shaded(Polished(m_metal, NormalOf(relief, point, m_pixel)), 1 - 0.55f * groove);
     }
 
     Color LinerAt(Vector2 point, Circle pocket) const {
