@@ -1,10 +1,13 @@
 #include "match/Match.h"
 
 #include "engine/scene/Registry.h"
+#include "match/view3d/StickShadow.h"
 
 namespace billiards::match {
 
-void RegisterComponents([[maybe_unused]] Registry& registry) {}
+void RegisterComponents(Registry& registry) {
+    registry.Add<StickShadow>("StickShadow");
+}
 
 void Reset() {}
 

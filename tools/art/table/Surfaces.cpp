@@ -33,7 +33,7 @@ Color Varnished(Color color, Vector3 normal, float gloss) {
 
 Color Polished(Color tint, Vector3 normal) {
     // The room as the metal sees it, from the side away from the lamp to the lamp: sharp steps make it look polished.
-    constexpr std::array kRoom{0.3f, 0.5f, 0.92f, 0.62f, 0.3f, 0.42f, 0.86f, 1.0f, 1.18f, 0.95f, 0.6f};
+    constexpr std::array kRoom{0.4f, 0.62f, 1.02f, 0.8f, 0.42f, 0.56f, 0.88f, 1.0f, 1.18f, 0.95f, 0.6f};
     const float place = Clamp01(0.5f + 0.62f * Dot(normal.XY(), kTowardsLamp)) * (kRoom.size() - 1);
     const std::size_t band = std::min(static_cast<std::size_t>(place), kRoom.size() - 2);
     const float light = Mix(kRoom[band], kRoom[band + 1], SmoothStep(0, 1, place - band)) * Mix(0.4f, 1.05f, normal.z);

@@ -83,7 +83,9 @@ private:
                 depth = std::max(depth, DepthBehindFace(at, cushion));
             return depth;
         };
-        const auto relief = [&](Vector2 at) { return 0.006f * m_unit * RoundedEdge(depthAt(at) + m_pixel, 0.016f * m_unit); };
+        const auto relief = [&](Vector2 at) {
+            return 0.006f * m_unit * RoundedEdge(depthAt(at) + m_pixel, 0.016f * m_unit);
+        };
         const float slope = 0.2f * Dot(NormalOf(relief, point, m_pixel).XY(), kTowardsLamp);
         const float toRail = -DistanceToRect(point, m_plan.bed);
         const float light = (0.84f + slope + 0.34f * Near(depthAt(point), 0.018f)) * (1 - 0.6f * Near(toRail, 0.006f));
@@ -135,7 +137,7 @@ private:
             color = Mix(color, CapAt(point, pocket), onCap);
         if (const float onLiner = Cover(pocket.DistanceTo(point) - kLinerWidth * m_unit); onLiner > 0)
             color = Mix(color, LinerAt(point, pocket), onLiner);
-        return color;
+        return Shaded(color, 1 - 0.55f * Near(InsideFrame(point), 0.002f));
     }
 
     Color WoodAt(Vector2 point) const {
@@ -191,7 +193,7 @@ private:
         };
         const float fromHole = pocket.DistanceTo(point) - kLinerWidth * m_unit;
         const float groove = Near(std::abs(fromHole - kBeadWidth * m_unit), 0.0012f);
-        return Shaded(Polished(m_metal, NormalOf(relief, point, m_pixel)), 1 - 0.55f * groove);
+        return Shaded(Polished(m_metal, NormalOf(relief, point, 2.5f * m_pixel)), 1 - 0.55f * groove);
     }
 
     Color LinerAt(Vector2 point, Circle pocket) const {
