@@ -39,7 +39,7 @@ std::vector<float> Crossings(Vector2 from, Vector2 to, Circle circle) {
 /// Follows the outline, but goes round the circle wherever it would go through it.
 Outline Detour(Outline outline, Circle circle, bool clockwise) {
     const auto outside = [&](Vector2 corner) { return circle.DistanceTo(corner) > 0; };
-    std::ranges::rotate(outline, std::ranges::find_if(outline, outside));
+    std::rotate(outline.begin(), std::ranges::find_if(outline, outside), outline.end());
     Outline result;
     std::optional<float> entered;
     for (std::size_t i = 0; i < outline.size(); ++i) {
