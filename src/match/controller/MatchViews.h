@@ -8,7 +8,7 @@
 
 namespace engine {
 class Camera;
-struct PointerEvent;
+struct PointerEventData;
 } // namespace engine
 
 // What a match controller asks of the 3D views and of the screens. Seats are local seats.
@@ -42,10 +42,10 @@ public:
     virtual float GetPowerPercent() const = 0;
     virtual void ForceSendMoveInfo() = 0;
 
-    virtual void EventTrigger_OnPointerDown(const PointerEvent& event) = 0;
-    virtual void EventTrigger_OnDrag(const PointerEvent& event) = 0;
-    virtual void EventTrigger_OnPointerUp(const PointerEvent& event) = 0;
-    virtual void EventTrigger_OnPointerClick(const PointerEvent& event) = 0;
+    virtual void EventTrigger_OnPointerDown(const PointerEventData& event) = 0;
+    virtual void EventTrigger_OnDrag(const PointerEventData& event) = 0;
+    virtual void EventTrigger_OnPointerUp(const PointerEventData& event) = 0;
+    virtual void EventTrigger_OnPointerClick(const PointerEventData& event) = 0;
 };
 
 class ICueBallView {

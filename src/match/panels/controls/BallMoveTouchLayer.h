@@ -4,7 +4,7 @@
 
 namespace billiards {
 
-class CameraController;
+class ICameraView;
 
 /// The grip over a ball in hand, by which the player drags it across the top view. Its parent node follows the ball.
 class BallMoveTouchLayer : public TouchControl {
@@ -33,7 +33,7 @@ protected:
 private:
     bool CanMove() const;
 
-    Handle<CameraController> m_cameraController;
+    Handle<ICameraView> m_cameraController;
     Handle<Node> m_rcTsRootNode;
     Handle<Node> m_goIconPosIllegal;
     Handle<Node> m_goTarget;

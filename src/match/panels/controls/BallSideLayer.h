@@ -16,6 +16,9 @@ public:
     /// This fraction and less counts as no spin.
     static constexpr float kDeadZone = 0.05f;
 
+    /// The scene's one layer; empty outside a match.
+    static inline Handle<BallSideLayer> Instance;
+
     void Show();
     /// Replays the stored point, then calls CallBack_ShowBallSideOK. False, and nothing happens, when it has no spin.
     bool ShowSyncByNet();

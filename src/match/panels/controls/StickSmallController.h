@@ -4,7 +4,7 @@
 
 namespace billiards {
 
-class Stick3D;
+class IStickView;
 
 /// The fine-aim wheel: a drag over the screen's height turns the stick by two degrees.
 class StickSmallController : public TouchControl {
@@ -13,7 +13,7 @@ public:
     static constexpr float MAX_POS_Y = 332;
 
     /// Without a stick the wheel only ticks.
-    void Set3DStick(Handle<Stick3D> stick) { m_3dStick = std::move(stick); }
+    void Set3DStick(Handle<IStickView> stick) { m_3dStick = std::move(stick); }
     /// Wraps the scroll offset and places the two strips.
     void Refresh();
 
@@ -30,7 +30,7 @@ protected:
 private:
     void Tick(float step);
 
-    Handle<Stick3D> m_3dStick;
+    Handle<IStickView> m_3dStick;
     Handle<Node> m_tsScale0;
     Handle<Node> m_tsScale1;
     bool m_bPointerDown = false;
