@@ -13,6 +13,9 @@ class EventTrigger : public UIEventHandler {
 public:
     Event<const PointerEventData&>& On(UIEventType type) { return m_events[type]; }
 
+    void SetDragsAtOnce(bool atOnce) { m_dragsAtOnce = atOnce; }
+
+    bool DragsAtOnce() const override { return m_dragsAtOnce; }
     bool Wants(UIEventType) const override { return true; }
     void OnPointerEnter(const PointerEventData& e) override { Raise(UIEventType::PointerEnter, e); }
     void OnPointerExit(const PointerEventData& e) override { Raise(UIEventType::PointerExit, e); }
@@ -41,6 +44,7 @@ private:
     }
 
     std::map<UIEventType, Event<const PointerEventData&>> m_events;
+    bool m_dragsAtOnce = false;
 };
 
 } // namespace engine

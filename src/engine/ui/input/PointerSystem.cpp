@@ -21,6 +21,10 @@ Handle<Node> Bubble(Handle<Node> node, UIEventType type) {
     return nullptr;
 }
 
+bool DragsAtOnce(const Node& node) {
+    return std::ranges::any_of(node.GetComponents<UIEventHandler>(), [](const auto& h) { return h->DragsAtOnce(); });
+}
+
 Vector2 ArrowDirection(UIKey key) {
     return {float((key == UIKey::Right) - (key == UIKey::Left)), float((key == UIKey::Up) - (key == UIKey::Down))};
 }
@@ -119,7 +123,7 @@ void PointerSystem::FollowDrag() {
     if (!m_pointer.dragNode)
         return;
     if (!m_pointer.dragging) {
-        if (Distance(m_pointer.position, m_pointer.pressPosition) < kDragThresholdPixels)
+        if (Distance(m_pointer.position, m_pointer.pressPosition) < m_dragThreshold && !DragsAtOnce(*m_pointer.dragNode))
             return;
         m_pointer.dragging = true;
         Send(m_pointer.dragNode, UIEventType::BeginDrag);

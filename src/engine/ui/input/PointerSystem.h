@@ -17,6 +17,9 @@ public:
 
     static PointerSystem& Get() { return World::Current().Get<PointerSystem>(); }
 
+    /// How far a press must move to become a drag; kDragThresholdPixels at first.
+    void SetDragThreshold(float pixels) { m_dragThreshold = pixels; }
+
     /// Positions are screen pixels from the bottom-left corner.
     void PointerMove(Vector2 position);
     void PointerDown(Vector2 position);
@@ -50,6 +53,7 @@ private:
     std::vector<std::function<void()>> m_queue;
     bool m_queueEndsWithMove = false;
     PointerEventData m_pointer;
+    float m_dragThreshold = kDragThresholdPixels;
     bool m_isDown = false;
     /// The node that a release may still click.
     Handle<Node> m_clickNode;

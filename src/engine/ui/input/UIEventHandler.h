@@ -72,6 +72,9 @@ public:
     virtual void OnSubmit(const PointerEventData&) {}
     virtual void OnCancel(const PointerEventData&) {}
 
+    /// A handler to which a tap means nothing may waive the drag threshold, and so miss no movement.
+    virtual bool DragsAtOnce() const { return false; }
+
     /// While its node is selected, a handler that edits text gets the keyboard.
     virtual bool EditsText() const { return false; }
     virtual void OnKey(UIKey) {}

@@ -12,6 +12,7 @@ namespace billiards {
 
 void BallMoveTouchLayer::OnCreate() {
     TouchControl::OnCreate();
+    WaiveDragThreshold();
     m_cameraController = World::Current().FindComponent<ICameraView>(true);
     m_rcTsRootNode = GetNode().Parent();
     m_goIconPosIllegal = Part("ImgPosIllegal");

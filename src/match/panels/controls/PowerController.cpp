@@ -18,6 +18,7 @@ constexpr float kKnobAboveFinger = (kKnobRestY - kKnobFullPowerY) * 0.5f + 0.77f
 
 void PowerController::OnCreate() {
     TouchControl::OnCreate();
+    WaiveDragThreshold();
     m_goPowerMoveNode = Part("club/eff_jindu_mask/jindu_position");
     ResetPowerPos();
 }

@@ -17,6 +17,7 @@ constexpr float kFirstWheelTickLead = 1000;
 
 void StickSmallController::OnCreate() {
     TouchControl::OnCreate();
+    WaiveDragThreshold();
     m_tsScale0 = Part("WheelMask/scale_0");
     m_tsScale1 = Part("WheelMask/scale_1");
     Refresh();

@@ -12,4 +12,8 @@ void TouchControl::OnCreate() {
     trigger->On(UIEventType::PointerClick).Add(this, &TouchControl::EventTrigger_OnPointerClick);
 }
 
+void TouchControl::WaiveDragThreshold() {
+    GetNode().GetComponent<EventTrigger>()->SetDragsAtOnce(true);
+}
+
 } // namespace billiards

@@ -15,6 +15,10 @@ public:
 
     /// Binds the handlers to the node's event trigger, which is added when it has none.
     void OnCreate() override;
+
+protected:
+    /// For a control that need not tell a tap from a drag: it then follows the finger from the first pixel.
+    void WaiveDragThreshold();
 };
 
 } // namespace billiards
