@@ -123,7 +123,8 @@ void PointerSystem::FollowDrag() {
     if (!m_pointer.dragNode)
         return;
     if (!m_pointer.dragging) {
-        if (Distance(m_pointer.position, m_pointer.pressPosition) < m_dragThreshold && !DragsAtOnce(*m_pointer.dragNode))
+        if (Distance(m_pointer.position, m_pointer.pressPosition) < m_dragThreshold &&
+            !DragsAtOnce(*m_pointer.dragNode))
             return;
         m_pointer.dragging = true;
         Send(m_pointer.dragNode, UIEventType::BeginDrag);
