@@ -2,10 +2,13 @@
 
 #include "engine/scene/Registry.h"
 #include "snooker/panels/chat/SNK_Chat.h"
+#include "snooker/view3d/SNK_3D_Scene.h"
 
 namespace billiards::snooker {
 
-void RegisterComponents([[maybe_unused]] Registry& registry) {}
+void RegisterComponents(Registry& registry) {
+    registry.Add<SNK_3D_Scene>("SNK_3D_Scene");
+}
 
 void Reset() {
     SNK_ChatData.Reset();

@@ -49,13 +49,6 @@ void SaveSkipZip(int level) {
     Preferences::Save();
 }
 
-Handle<Node> RequireTemplate(int group, const std::string& asset) {
-    Handle<Node> node = AssetUtil::GetNode(group, asset);
-    if (!node)
-        throw std::runtime_error(fmt::format("The template {} has not been loaded", asset));
-    return node;
-}
-
 } // namespace
 
 std::string BLD_BaseScene::LoadErrorText(char letter, int number) {
@@ -114,7 +107,8 @@ Handle<SimpleMsgDispatch> BLD_BaseScene::AddLobbyServiceDispatch() {
 bool BLD_BaseScene::AddLoadingLayer(ShowType showType, std::string_view firstLoadKey) {
     if (BLD_LoadingLayer::Instance)
         return false;
-    const Handle<Node> node = RequireTemplate(AssetGroup::kPreloaded, AssetConstants::LoadingLayerAsset)->Clone();
+    const Handle<Node> node =
+        AssetUtil::RequireNode(AssetGroup::kPreloaded, AssetConstants::LoadingLayerAsset)->Clone();
     node->SetName(AssetConstants::LoadingLayerAsset);
     TransformUtil::setChildParent(UIRoot::Find("UI Canvas/90"), node);
     const auto layer = node->AddComponent<BLD_LoadingLayer>();
@@ -130,7 +124,7 @@ void BLD_BaseScene::InstallMsgBox() {
 }
 
 Handle<Node> BLD_BaseScene::PlaceAsset(const std::string& asset, std::string_view layerPath, std::string_view name) {
-    Handle<Node> node = RequireTemplate(AssetGroup::kScene, asset);
+    Handle<Node> node = AssetUtil::RequireNode(AssetGroup::kScene, asset);
     TransformUtil::setChildParent(UIRoot::Find(layerPath), node);
     if (!name.empty())
         node->SetName(std::string(name));

@@ -2,6 +2,7 @@
 
 #include "engine/app/Device.h"
 #include "match/state/MatchTableItem.h"
+#include "match/view3d/QualityManage.h"
 #include "physics/PhysicsManager.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ void MatchSendMsg::SendHitResult(int cFirstHitIndex, std::int64_t liCalculateTic
         .uiIntoPocketInfo = shot.IntoPocketMask(),
         .uiHitBoardState = shot.HitBoardMask(),
         .ucMemSize = CappedByte(std::int64_t{Device::Current().memoryMegabytes} * 10 / kMegabytesPerGigabyte),
-        .ucQualityLevel = CappedByte(m_iQualityLevel),
+        .ucQualityLevel = CappedByte(QualityManage::Instance() ? QualityManage::Instance()->CurQualityLevel() : 0),
         .ucCalculateTime = CappedByte(liCalculateTicks / kTicksPerReportedUnit),
         .ucPureCalculateTime = CappedByte(liPureCalculateTicks / kTicksPerReportedUnit)};
     for (const BallListener& ball : physics.Table().ObjectBalls())

@@ -11,9 +11,6 @@ struct ShotPayload;
 /// Sends the own player's moves in either game.
 class MatchSendMsg : public AG_SendMsg {
 public:
-    /// Goes into the shot reports; the scene's quality manager keeps it up to date.
-    int m_iQualityLevel = 0;
-
     /// Empty until a game's sender has filled the slot.
     static Handle<MatchSendMsg> GetInstance() { return AG_SendMsg::GetInstance().As<MatchSendMsg>(); }
 

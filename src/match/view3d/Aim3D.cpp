@@ -62,7 +62,8 @@ void Aim3D::SetWhiteBallReflect(Vector3 contact, Vector3 direction, float fPerce
 
 float Aim3D::LineLength(float fPercent) const {
     const bool isLong = AimOverlay::Instance && AimOverlay::Instance->IsLongAimLine();
-    return GetBallRadius() * (kShortestLineRadii + m_lineGrowth * Clamp01(fPercent)) + (isLong ? kLongAimExtraLength : 0);
+    return GetBallRadius() * (kShortestLineRadii + m_lineGrowth * Clamp01(fPercent)) +
+           (isLong ? kLongAimExtraLength : 0);
 }
 
 // A line starts at its ball's surface. Where the ghost ball overlaps the cue ball there is no room for one.

@@ -164,7 +164,8 @@ void CameraController::BeginMove(const Camera3DMoveInfo& from, const Camera3DMov
     m_3dMovingBeginInfo = from;
     m_3dMovingEndInfo = to;
     m_f3DViewChangeTime = 0;
-    m_f3DTotalViewChangeTime = kStraightMoveSeconds + std::abs(from.fAngle - to.fAngle) / 180 * kExtraSecondsPerHalfTurn;
+    m_f3DTotalViewChangeTime =
+        kStraightMoveSeconds + std::abs(from.fAngle - to.fAngle) / 180 * kExtraSecondsPerHalfTurn;
     Log::Info("change view time : {}", m_f3DTotalViewChangeTime);
 }
 

@@ -181,7 +181,8 @@ std::optional<Vector3> Stick3D::BallUnder(Vector2 screenPoint) const {
         return ball ? std::optional(ball->Position()) : std::nullopt;
     }
     Vector3 posBall;
-    const bool found = table.Placement().IsClickSameballIn2DView(camera.ScreenToWorldPoint(Vector3(screenPoint)), posBall);
+    const bool found =
+        table.Placement().IsClickSameballIn2DView(camera.ScreenToWorldPoint(Vector3(screenPoint)), posBall);
     return found ? std::optional(posBall) : std::nullopt;
 }
 

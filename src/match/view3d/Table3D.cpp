@@ -5,6 +5,8 @@
 #include "match/view3d/ViewParts.h"
 #include "match/view3d/WhiteBall3D.h"
 #include "physics/PhysicsManager.h"
+#include "resources/packs/AssetUtil.h"
+#include "shell/scene/AssetGroup.h"
 
 #include <algorithm>
 
@@ -22,7 +24,7 @@ void Table3D::AddStaticTable() {
     SpawnTemplate(m_furniture.tableAsset, &GetNode(), "Table_2D");
     AddGround();
     m_goGamingRootNode = Node::Create("GamingModel", &GetNode());
-    m_goLight = RequireTemplate(m_furniture.lightAsset);
+    m_goLight = AssetUtil::RequireNode(AssetGroup::kScene, m_furniture.lightAsset);
     m_goLight->SetParent(&GetNode());
     HideGaming3DModel();
 }

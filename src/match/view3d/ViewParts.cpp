@@ -5,15 +5,8 @@
 
 namespace billiards {
 
-Handle<Node> RequireTemplate(const std::string& asset) {
-    Handle<Node> node = AssetUtil::GetNode(AssetGroup::kScene, asset);
-    if (!node)
-        throw std::runtime_error("the template \"" + asset + "\" is not loaded");
-    return node;
-}
-
 Handle<Node> SpawnTemplate(const std::string& asset, const Handle<Node>& parent, std::string name) {
-    Handle<Node> copy = RequireTemplate(asset)->Clone(parent);
+    Handle<Node> copy = AssetUtil::RequireNode(AssetGroup::kScene, asset)->Clone(parent);
     copy->SetName(std::move(name));
     copy->SetActive(true);
     return copy;

@@ -8,9 +8,7 @@ namespace billiards {
 /// How far a decal floats above what it lies on.
 inline constexpr float kDecalLift = 0.001f;
 
-/// A template of the scene's packs itself, hidden. Throws when it is missing.
-Handle<Node> RequireTemplate(const std::string& asset);
-/// An active copy of such a template.
+/// An active copy of a template of the scene's packs. Throws when it is missing.
 Handle<Node> SpawnTemplate(const std::string& asset, const Handle<Node>& parent, std::string name);
 
 /// The yaw that takes -z to a direction, in -180..180; the direction's height plays no part.

@@ -73,12 +73,8 @@ void WhiteBall3D::RefreshAimLine() {
 void WhiteBall3D::ShowMarkers(const AimPrediction& aim) {
     const AimHitInfo& info = aim.info;
     switch (info.iAimHitType) {
-    case AimHitInfo::kCushion:
-        m_aimRender->SetAimToBoard(aim.start, info.ptAimHitCenter);
-        break;
-    case AimHitInfo::kNothing:
-        m_aimRender->SetAimToPocket(aim.start, info.ptAimHitCenter);
-        break;
+    case AimHitInfo::kCushion: m_aimRender->SetAimToBoard(aim.start, info.ptAimHitCenter); break;
+    case AimHitInfo::kNothing: m_aimRender->SetAimToPocket(aim.start, info.ptAimHitCenter); break;
     case AimHitInfo::kBall:
         m_aimRender->SetAimToBall(aim.start, info.ptAimHitCenter, info.v3AimWhiteBallRefectDir, aim.ballPosition,
                                   info.v3HitBallDir,

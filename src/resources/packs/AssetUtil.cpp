@@ -60,6 +60,13 @@ AssetLookup::Found AssetUtil::GetAsset(int iType, const std::string& strKey) {
     return entry->second;
 }
 
+Handle<Node> AssetUtil::RequireNode(int iType, const std::string& strKey) {
+    Handle<Node> node = GetNode(iType, strKey);
+    if (!node)
+        throw std::runtime_error("The template " + strKey + " has not been loaded");
+    return node;
+}
+
 void AssetUtil::DestroyAsset(int iType) {
     AssetGroups& registry = AssetGroups::Current();
     const auto group = registry.m_dicAssets.find(iType);

@@ -22,6 +22,8 @@ public:
     }
     /// A template of a pack is registered as an inactive node under its holder: use that one, or Clone it.
     static Handle<Node> GetNode(int iType, const std::string& strKey) { return GetAsset(iType, strKey).node; }
+    /// The same, but throws when it is missing.
+    static Handle<Node> RequireNode(int iType, const std::string& strKey);
 
     /// Empties a group, destroys its nodes at the end of the frame and closes every pack.
     static void DestroyAsset(int iType);

@@ -1,5 +1,6 @@
 #include "snooker/view3d/SNK_3D_Table.h"
 
+#include "engine/scene/Node.h"
 #include "match/view3d/CommBall3D.h"
 #include "physics/PhysicsManager.h"
 #include "snooker/protocol/SNK_TableItem.h"
