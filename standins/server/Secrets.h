@@ -5,6 +5,9 @@
 
 namespace billiards::server {
 
+/// Of a login token, which fills its field on the wire.
+constexpr std::size_t kTokenLength = 32;
+
 /// Unpredictable hexadecimal digits.
 std::string RandomSecret(std::size_t length);
 

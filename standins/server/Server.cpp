@@ -6,6 +6,7 @@
 #include "standins/server/lobby/HttpFront.h"
 #include "standins/server/lobby/LobbyService.h"
 #include "standins/server/net/Network.h"
+#include "standins/server/net/SidePort.h"
 #include "standins/server/table/Hall.h"
 
 #include <fmt/core.h>
@@ -14,7 +15,7 @@ namespace billiards::server {
 namespace {
 
 constexpr std::chrono::milliseconds kTickPeriod{20};
-/// A client that uses a second connection looks for it one port above its room's, so that port is left alone.
+/// A client that uses a second connection looks for it one port above its room's.
 constexpr int kPortsARoom = 2;
 
 } // namespace
@@ -26,7 +27,7 @@ struct Server::Services {
     void Listen() {
         int port = settings.port;
         for (Room& room : settings.rooms)
-            room.port = network.Listen(settings.port == 0 ? 0 : port += kPortsARoom, room, hall);
+            room.port = network.Listen(settings.port == 0 ? 0 : port += kPortsARoom, room, hall, sidePort);
         network.Start(kTickPeriod, [this] { hall.Tick(); });
 
         HttpFront::Handlers handlers;
@@ -46,6 +47,7 @@ struct Server::Services {
     Journal journal{settings.print};
     Hall hall{settings, wallet, journal};
     LobbyService lobby{settings, wallet, hall};
+    SidePort sidePort{wallet};
     Network network;
     std::optional<HttpFront> front;
 };

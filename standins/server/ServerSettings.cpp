@@ -9,12 +9,15 @@ namespace billiards::server {
 namespace {
 
 constexpr std::size_t kSaltLength = 18;
-constexpr std::size_t kTokenLength = 32;
 constexpr std::int64_t kStartingMoney = 100'000;
 constexpr int kFirstUserId = 100'001;
 constexpr std::uint32_t kPrivateRoomCode = 246'810;
 constexpr int kFirstEightBallRoom = 101;
 constexpr int kFirstSnookerRoom = 201;
+
+constexpr int kLandscapeSampleId = 75;
+constexpr int kAloneSceneDemoId = 9001;
+constexpr int kScriptStartDemoId = 9002;
 
 std::vector<Room> DefaultRooms() {
     const Room stakes[] = {{.basePoint = 500, .minMoney = 500, .maxMoney = 200'000},
@@ -62,6 +65,9 @@ std::vector<Account> DefaultAccounts() {
     add(privateRoom, "private-1", "Raka", 6, false);
     add(privateRoom, "private-2", "Dewi", 9, true);
     add({.gameId = kEightBallGameId}, "lobby", "Eko", 12, false);
+    add({.gameId = kLandscapeSampleId}, "landscape", "Fajar", 4, false);
+    add({.gameId = kAloneSceneDemoId, .roomId = kEightBallRoom}, "demo-alone", "Gita", 5, false);
+    add({.gameId = kScriptStartDemoId, .roomId = kEightBallRoom}, "demo-script", "Hadi", 8, false);
     return accounts;
 }
 

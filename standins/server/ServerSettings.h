@@ -47,6 +47,8 @@ struct Account {
     std::string login;
     int userId = 0;
     std::string token;
+    /// What a guest logs in again with; empty for any other account.
+    std::string guestCode;
     std::string nickName;
     /// The number of one of the client's built-in avatars.
     int avatar = 0;
@@ -90,6 +92,9 @@ struct ServerSettings {
     /// Decides the racks.
     std::uint32_t seed = 1;
     std::string salt;
+    /// With it any of the `accounts` logs in by its user id; while it is empty, none does.
+    std::string password;
+    std::int64_t guestMoney = 100'000;
     std::vector<Room> rooms;
     std::vector<Account> accounts;
     TurnSettings turn;

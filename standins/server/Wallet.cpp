@@ -1,5 +1,6 @@
 #include "standins/server/Wallet.h"
 
+#include "foundation/wire/Crypto.h"
 #include "standins/server/Secrets.h"
 
 #include <algorithm>
@@ -14,6 +15,26 @@ Wallet::Wallet(const ServerSettings& settings) : m_settings(settings) {
 const Account* Wallet::Authenticate(int userId, std::string_view token) const {
     const auto found = m_accounts.find(userId);
     return found != m_accounts.end() && IsSameSecret(found->second.token, token) ? &found->second : nullptr;
+}
+
+const Account* Wallet::AuthenticateByPassword(int userId, std::string_view digest) const {
+    const auto found = m_accounts.find(userId);
+    if (m_settings.password.empty() || found == m_accounts.end() || !found->second.guestCode.empty())
+        return nullptr;
+    return IsSameSecret(Md5Hex(AsBytes(m_settings.password)), digest) ? &found->second : nullptr;
+}
+
+const Account& Wallet::AdmitGuest(int userId, std::string_view code) {
+    const auto known = m_accounts.find(userId);
+    if (!code.empty() && known != m_accounts.end() && IsSameSecret(known->second.guestCode, code))
+        return known->second;
+
+    const int id = m_accounts.empty() ? 1 : m_accounts.rbegin()->first + 1;
+    return m_accounts[id] = {.userId = id,
+                             .token = RandomSecret(kTokenLength),
+                             .guestCode = RandomSecret(kTokenLength),
+                             .nickName = "Guest",
+                             .money = m_settings.guestMoney};
 }
 
 std::int64_t Wallet::Settle(const Room& room, int winnerId, int loserId) {

@@ -14,6 +14,10 @@ public:
 
     /// Null unless the token is the user's.
     const Account* Authenticate(int userId, std::string_view token) const;
+    /// Null unless the digest is the MD5 text of the password, and the user is no guest.
+    const Account* AuthenticateByPassword(int userId, std::string_view digest) const;
+    /// The guest of that id and code, or else a new one.
+    const Account& AdmitGuest(int userId, std::string_view code);
 
     /// Books a finished game and returns what changed hands: the stake, or all that the loser had.
     std::int64_t Settle(const Room& room, int winnerId, int loserId);

@@ -10,6 +10,8 @@
 #include "standins/server/Wallet.h"
 #include "standins/server/table/Hall.h"
 
+#include <ctime>
+
 namespace billiards::server {
 namespace {
 
@@ -22,6 +24,17 @@ struct Refusal : std::runtime_error {
 
 Bytes ErrorReply(const char* text) {
     return XConvert::ToByte(CommonRes{1}, CommonError{text});
+}
+
+/// The answers that are the same for everyone: no special settings, no newer client and no proxies.
+std::optional<Bytes> FixedReply(int type) {
+    switch (type) {
+    case HttpMsgType::HANDLE_APP_ACTIVATE: return Bytes();
+    case HttpMsgType::HANDLE_VERSION_CHECK: return XConvert::ToByte(CheckVersionResDef{});
+    case HttpMsgType::HANDLE_GAME_CONFIG: return XConvert::ToByte(GameConfResDef{});
+    case HttpMsgType::HANDLE_GET_NEW_PROXY_INFO: return XConvert::ToByte(GetProxyInfoResDef{});
+    default: return std::nullopt;
+    }
 }
 
 bool IsOfGame(const Room& room, int gameIdOrAll) {
@@ -49,6 +62,9 @@ std::string LobbyService::Answer(std::string_view requestText) {
 
 Bytes LobbyService::Dispatch(const Bytes& request) {
     static constexpr std::pair<int, Bytes (LobbyService::*)(ByteView)> kHandlers[] = {
+        {HttpMsgType::HANDLE_GUEST_LOGIN, &LobbyService::LogInGuest},
+        {HttpMsgType::HANDLE_USERID_PWD_LOGIN, &LobbyService::LogInByPassword},
+        {HttpMsgType::HANDLE_USER_LOGIN, &LobbyService::DescribeUser},
         {HttpMsgType::HANDLE_ALL_SERVER, &LobbyService::ListRooms},
         {HttpMsgType::HANDLE_GET_ROOM_ONLINE_NUM, &LobbyService::CountPlayers},
         {HttpMsgType::HANDLE_USER_RELIEF, &LobbyService::GrantRelief},
@@ -61,6 +77,8 @@ Bytes LobbyService::Dispatch(const Bytes& request) {
         if (type == head.iMsgType)
             return (this->*handler)(request);
     }
+    if (std::optional<Bytes> reply = FixedReply(head.iMsgType))
+        return std::move(*reply);
     throw Refusal("This service does not answer requests of type " + std::to_string(head.iMsgType) + ".");
 }
 
@@ -70,6 +88,32 @@ const Account& LobbyService::RequireLogin(ByteView request) const {
     if (!account)
         throw Refusal("Your login has expired. Please log in again.");
     return *account;
+}
+
+Bytes LobbyService::LogInGuest(ByteView request) {
+    const auto login = XConvert::ToObject<GuestLoginReqDef>(request);
+    const Account& guest = m_wallet.AdmitGuest(login.msgHead.iUserID, login.szGuestCode);
+    return XConvert::ToByte(GuestLoginResDef{guest.userId, guest.token, guest.guestCode});
+}
+
+Bytes LobbyService::LogInByPassword(ByteView request) {
+    const auto login = XConvert::ToObject<UserIDPwdLoginReqDef>(request);
+    const Account* account = m_wallet.AuthenticateByPassword(login.msgHead.iUserID, login.szSecondPwd);
+    if (!account)
+        throw Refusal("The user ID or the password is wrong.");
+    return XConvert::ToByte(UserIDPwdLoginResDef{account->userId, account->token});
+}
+
+Bytes LobbyService::DescribeUser(ByteView request) {
+    const Account& account = RequireLogin(request);
+    return XConvert::ToByte(UserLoginResDef{.szNickName = account.nickName,
+                                            .iSex = account.sex,
+                                            .szImgUrl = std::to_string(account.avatar),
+                                            .szMoney = std::to_string(account.money),
+                                            .szNowExp = "0",
+                                            .iServerTimeStamp = static_cast<std::int32_t>(std::time(nullptr)),
+                                            .iRemainReliefTimes = account.reliefsLeft,
+                                            .iLoginIP = kLoopbackOnTheWire});
 }
 
 Bytes LobbyService::ListRooms(ByteView request) {
@@ -86,7 +130,10 @@ Bytes LobbyService::ListRooms(ByteView request) {
                          .szMinMoneyLimit = std::to_string(room.minMoney),
                          .szMaxMoneyLimit = std::to_string(room.maxMoney),
                          .iIfFreeRoom = CountOf(types),
-                         .iBasePoint = room.basePoint});
+                         .iBasePoint = room.basePoint,
+                         .iMinPoint = room.basePoint,
+                         .iMaxPoint = room.basePoint,
+                         .iMaxTime = m_settings.turn.seconds});
         // A room without a server is one that the client calls full.
         if (m_hall.IsFull(room))
             continue;

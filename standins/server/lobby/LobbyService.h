@@ -22,6 +22,9 @@ private:
     /// The account that sent the request; refuses the request unless the token is right.
     const Account& RequireLogin(ByteView request) const;
 
+    Bytes LogInGuest(ByteView request);
+    Bytes LogInByPassword(ByteView request);
+    Bytes DescribeUser(ByteView request);
     Bytes ListRooms(ByteView request);
     Bytes CountPlayers(ByteView request);
     Bytes GrantRelief(ByteView request);

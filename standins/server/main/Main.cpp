@@ -25,6 +25,8 @@ void DeclareOptions(CLI::App& app, ServerSettings& settings) {
     app.add_option("--packs", settings.packs, "The packs to serve (default: ../packs from the program)");
     app.add_option("--port", settings.port, "The lobby service's port; the rooms take every second one after it")
         ->check(CLI::Range(0, kHighestFirstPort));
+    app.add_option("--password", settings.password, "Lets the accounts log in by user id, as the sample login does")
+        ->envname("BILLIARDS_PASSWORD");
     app.add_option("--speed", settings.turn.speed, "The clients' --speed")->check(CLI::Range(1, 10'000));
     app.add_option("--seed", settings.seed, "Decides the racks");
     app.add_option("--turn-seconds", settings.turn.seconds, "The time for a turn")->check(CLI::Range(1, 127));

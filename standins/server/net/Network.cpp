@@ -9,13 +9,26 @@
 
 #include <future>
 #include <list>
+#include <optional>
 #include <thread>
+#include <utility>
 
 namespace billiards::server {
 
 using asio::ip::tcp;
 
 struct Network::Loop {
+    /// None when the port is taken, or no port at all.
+    std::optional<tcp::acceptor> Open(int port) {
+        if (!std::in_range<std::uint16_t>(port))
+            return std::nullopt;
+        try {
+            return tcp::acceptor(context, {asio::ip::make_address(kLoopback), static_cast<std::uint16_t>(port)});
+        } catch (const asio::system_error&) {
+            return std::nullopt;
+        }
+    }
+
     void Accept(tcp::acceptor& acceptor, const Room& room, PeerEvents& events) {
         acceptor.async_accept([this, &acceptor, &room, &events](asio::error_code error, tcp::socket socket) {
             if (!error)
@@ -47,15 +60,18 @@ Network::~Network() {
         m_loop->thread.join();
 }
 
-int Network::Listen(int port, const Room& room, PeerEvents& events) {
-    try {
-        const tcp::endpoint endpoint(asio::ip::make_address(kLoopback), static_cast<std::uint16_t>(port));
-        tcp::acceptor& acceptor = m_loop->acceptors.emplace_back(m_loop->context, endpoint);
-        m_loop->Accept(acceptor, room, events);
-        return acceptor.local_endpoint().port();
-    } catch (const asio::system_error&) {
-        throw std::runtime_error("Cannot listen on port " + std::to_string(port) + ".");
+int Network::Listen(int port, const Room& room, PeerEvents& events, PeerEvents& sideEvents) {
+    constexpr int kTriesForAFreePair = 200;
+    for (int tries = port == 0 ? kTriesForAFreePair : 1; tries > 0; --tries) {
+        std::optional<tcp::acceptor> main = m_loop->Open(port);
+        const int chosen = main ? main->local_endpoint().port() : 0;
+        if (std::optional<tcp::acceptor> side = main ? m_loop->Open(chosen + 1) : std::nullopt) {
+            m_loop->Accept(m_loop->acceptors.emplace_back(std::move(*main)), room, events);
+            m_loop->Accept(m_loop->acceptors.emplace_back(std::move(*side)), room, sideEvents);
+            return chosen;
+        }
     }
+    throw std::runtime_error("Cannot listen on port " + std::to_string(port) + " and the one above it.");
 }
 
 void Network::Start(std::chrono::milliseconds tickPeriod, std::function<void()> tick) {

@@ -15,8 +15,9 @@ public:
     /// Stops the thread and drops every connection without further events.
     ~Network();
 
-    /// Before `Start` only. Returns the port, a free one for 0; throws if it is taken.
-    int Listen(int port, const Room& room, PeerEvents& events);
+    /// Before `Start` only. Listens on the port and on the one above it, whose connections go to `sideEvents`.
+    /// Returns the port, the first of a free pair for 0; throws if one is taken.
+    int Listen(int port, const Room& room, PeerEvents& events, PeerEvents& sideEvents);
 
     void Start(std::chrono::milliseconds tickPeriod, std::function<void()> tick);
 
