@@ -8,6 +8,7 @@
 #include "match/Match.h"
 #include "physics/Physics.h"
 #include "resources/RegisterComponents.h"
+#include "samples/Samples.h"
 #include "shell/Shell.h"
 #include "snooker/Snooker.h"
 
@@ -26,6 +27,7 @@ void RegisterLibraries() {
     match::RegisterComponents(registry);
     eightball::RegisterComponents(registry);
     snooker::RegisterComponents(registry);
+    samples::RegisterComponents(registry);
 }
 
 void ResetLibraries() {
@@ -34,6 +36,7 @@ void ResetLibraries() {
     match::Reset();
     eightball::Reset();
     snooker::Reset();
+    samples::Reset();
 }
 
 void StartAutomaticPlayer(std::uint64_t /*seed*/) {

@@ -12,7 +12,6 @@ namespace {
 using enum MsgBoxType;
 
 constexpr Vector3 kConfirmBesideCancel{-120, -100, 0};
-constexpr Vector3 kConfirmAlone{0, -100, 0};
 constexpr int kMostDots = 3;
 
 bool EndsByConfirming(MsgBoxType type) {
@@ -21,9 +20,9 @@ bool EndsByConfirming(MsgBoxType type) {
 
 } // namespace
 
-Handle<MsgBoxPanel> MsgBoxPanel::Install() {
-    const Handle<Node> node = UIRoot::Place(kTemplate, UIRoot::kTopLayer);
-    node->SetName("MsgBoxPanel");
+Handle<MsgBoxPanel> MsgBoxPanel::Install(std::string_view templatePath) {
+    const Handle<Node> node = UIRoot::Place(templatePath, UIRoot::kTopLayer);
+    node->SetName(std::string(templatePath.substr(templatePath.rfind('/') + 1)));
     node->SetActive(false);
     auto panel = node->GetComponent<MsgBoxPanel>();
     CMsgBox::ShareMsgBox().ImpMsgBox(panel);
@@ -106,7 +105,7 @@ void MsgBoxPanel::ShowMessage(bool withClose, bool withCancel) {
     closeBtn->GetNode().SetActive(withClose);
     cancelBtn->GetNode().SetActive(withCancel);
     if (!withCancel)
-        confirmBtn->GetNode().SetLocalPosition(kConfirmAlone);
+        confirmBtn->GetNode().SetLocalPosition(LoneConfirmPosition());
 }
 
 void MsgBoxPanel::ShowTip() {

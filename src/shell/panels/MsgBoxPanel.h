@@ -10,12 +10,12 @@ class Text;
 namespace billiards {
 
 /// The framework's plain message box. A timed tip ends by pressing cancel.
-class MsgBoxPanel final : public MsgBoxLogic {
+class MsgBoxPanel : public MsgBoxLogic {
 public:
     static constexpr const char* kTemplate = "Prefabs/MsgBoxPanel";
 
-    /// Puts a hidden one on the scene's top canvas layer and hands it to CMsgBox.
-    static Handle<MsgBoxPanel> Install();
+    /// Puts a hidden one, named after its template, on the scene's top canvas layer and hands it to CMsgBox.
+    static Handle<MsgBoxPanel> Install(std::string_view templatePath = kTemplate);
 
     /// The message area with its buttons, and the tip area.
     Handle<Node> objMsg;
@@ -38,6 +38,8 @@ public:
 protected:
     void UpdateTimer() override;
     void CallVisible(bool bVisible) override;
+    /// Where the confirm button stands when there is no cancel button.
+    virtual Vector3 LoneConfirmPosition() const { return {0, -100, 0}; }
 
 private:
     /// By value: the handler may show another box and so replace itself.
