@@ -2,16 +2,19 @@
 
 #include "eightball/panels/chat/EB_Chat.h"
 #include "eightball/view3d/EB_3D_Scene.h"
+#include "eightball/scene/EB_GameScene.h"
 #include "engine/scene/Registry.h"
 
 namespace billiards::eightball {
 
 void RegisterComponents(Registry& registry) {
     registry.Add<EB_3D_Scene>("EB_3D_Scene");
+    registry.Add<EB_GameScene>("EB_GameScene");
 }
 
 void Reset() {
     EB_ChatData.Reset();
+    EB_GameScene::m_bFirstStart = true;
 }
 
 } // namespace billiards::eightball

@@ -1,0 +1,72 @@
+#include "eightball/scene/EB_GameScene.h"
+
+#include "eightball/controller/EB_LogicMediator.h"
+#include "eightball/panels/controls/EB_Controls.h"
+#include "eightball/panels/hud/EB_GameMainUI.h"
+#include "eightball/protocol/EB_SendMsg.h"
+#include "eightball/protocol/EB_TableItem.h"
+#include "lobby/BLD_Define.h"
+#include "resources/registries/UISpriteAtlas.h"
+#include "shell/data/GDUtil.h"
+
+namespace billiards {
+
+EB_GameScene::EB_GameScene()
+    : MatchScene({.showType = ShowType::ST_8BALL,
+                  .loadedKey = "8ball_first_loaded",
+                  .statisticsTag = BLD_Define::BHV_TEMP_C_8BALL,
+                  .testVersion = "V1.01",
+                  .newGameVersion = 1},
+                 m_bFirstStart) {}
+
+void EB_GameScene::InitGameData() {
+    GDUtil::init<EB_PlayerNode, EB_TableItem, EB_GlobalParams>();
+    EB_SendMsg::GetInstance();
+}
+
+Handle<MatchMediator> EB_GameScene::CreateController() {
+    return NewMediator<EB_LogicMediator>();
+}
+
+void EB_GameScene::AddPacks(SceneInitInfo& info, const Handle<Node>& holder) {
+    static constexpr PackEntry kPacks[] = {
+        {"BLD_AB_Path_Lobby", "billiards_game_loading_sound", 0.05f},
+        {"AssetBundlesPath", "common", 0.15f},
+        {"A_Game_AB_Path", "a_game_comm", 0.25f},
+        {"BLD_AB_Path_Lobby", "billiards_common", 0.35f},
+        {"BLD_AB_Path_Lobby", "billiards_game_comm", 0.7f},
+        {"BLD_AB_Path_8Ball", "billiards_game_8ball", 1},
+    };
+    for (const PackEntry& pack : kPacks)
+        AddPack(info, holder, pack, PackSource::HostFolder);
+}
+
+void EB_GameScene::ApplyCameraAndQuality() {
+}
+
+void EB_GameScene::PlacePanels(MatchMediator& controller) {
+    for (const char* atlas : {"8ball_PlayerDetail_ui_res", "8ball_Main_ui_res", "8ball_Combo_ui_res",
+                              "8ball_spralt_game_comm_ui_res", "8ball_Chat_ui_res"})
+        UISpriteAtlas::AddSpriteAtlas(atlas, AssetGroup::kScene);
+    controller.m_cameraController = GetNode().GetComponent<ICameraView>();
+    controller.m_3DScene = GetNode().GetComponent<ITableView>();
+
+    controller.m_ballMoveTouchLayer = PlaceAsset("8ball_BallMove", "UI Canvas/0", "BallMoveTouchLayer")
+                                          ->Find("BallMoveTouchPanel")
+                                          ->GetOrAddComponent<EB_BallMoveTouchLayer>();
+    controller.m_gameMainUI = PlacePanel<EB_GameMainUI>("8ball_GameMain_UI", "UI Canvas/0", "MainUI");
+
+    PlaceSharedPanels(controller);
+}
+
+std::string EB_GameScene::ExtraErrorInfo(const std::string& report) const {
+    std::string info = fmt::format("[{}]", m_iGameID);
+    const char* focus = m_bHaveFocus ? "True" : "False";
+    if (report.find("HandleHitServer") != std::string::npos)
+        info += fmt::format("[0][{}]-[{}]", focus, m_controller->m_iExceptionTag_HitServer);
+    else if (report.find("HandlePlayerLeaveTableNotice") != std::string::npos)
+        info += fmt::format("[1][{}][{}]", focus, m_controller->m_iExceptionTag_PlayerLeave);
+    return info;
+}
+
+} // namespace billiards
