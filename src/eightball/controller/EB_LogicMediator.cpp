@@ -117,10 +117,11 @@ void EB_LogicMediator::HandleHitServer(ByteView pMsg) {
     Physics().ShowWaitPlayerShoot(!game.m_bFirstRealShoot, turn.cIfAfterAgainLogin == 1);
     const bool isOwn = game.IsSelfNowShootPlayer();
     progress = isOwn ? 13 : 14;
-    OpenTurn({.isBreak = turn.cWhiteBallState == WhiteBallState::kBreak,
-              .inHand = turn.cWhiteBallState >= WhiteBallState::kBreak && turn.cWhiteBallState <= WhiteBallState::kAnywhere,
-              .tip = isOwn ? OwnTurnTip(turn) : OpponentsTurnTip(turn),
-              .secondsLeft = turn.cShowSendTime});
+    OpenTurn(
+        {.isBreak = turn.cWhiteBallState == WhiteBallState::kBreak,
+         .inHand = turn.cWhiteBallState >= WhiteBallState::kBreak && turn.cWhiteBallState <= WhiteBallState::kAnywhere,
+         .tip = isOwn ? OwnTurnTip(turn) : OpponentsTurnTip(turn),
+         .secondsLeft = turn.cShowSendTime});
     progress = 17;
 }
 

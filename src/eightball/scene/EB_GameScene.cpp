@@ -1,7 +1,10 @@
 #include "eightball/scene/EB_GameScene.h"
 
 #include "eightball/controller/EB_LogicMediator.h"
+#include "eightball/panels/chat/EB_Chat.h"
 #include "eightball/panels/controls/EB_Controls.h"
+#include "eightball/panels/detail/EB_PlayerDetailLayer.h"
+#include "eightball/panels/guide/EB_GuideLayer.h"
 #include "eightball/panels/hud/EB_GameMainUI.h"
 #include "eightball/protocol/EB_SendMsg.h"
 #include "eightball/protocol/EB_TableItem.h"
@@ -41,8 +44,7 @@ void EB_GameScene::AddPacks(SceneInitInfo& info, const Handle<Node>& holder) {
         AddPack(info, holder, pack, PackSource::HostFolder);
 }
 
-void EB_GameScene::ApplyCameraAndQuality() {
-}
+void EB_GameScene::ApplyCameraAndQuality() {}
 
 void EB_GameScene::PlacePanels(MatchMediator& controller) {
     for (const char* atlas : {"8ball_PlayerDetail_ui_res", "8ball_Main_ui_res", "8ball_Combo_ui_res",
@@ -55,8 +57,24 @@ void EB_GameScene::PlacePanels(MatchMediator& controller) {
                                           ->Find("BallMoveTouchPanel")
                                           ->GetOrAddComponent<EB_BallMoveTouchLayer>();
     controller.m_gameMainUI = PlacePanel<EB_GameMainUI>("8ball_GameMain_UI", "UI Canvas/0", "MainUI");
-
+    controller.m_chatAniLayer = PlaceSorted<EB_ChatAniLayer>("8ball_ChatTextTip", "UI Canvas/10");
+    const auto props = NewPanel<EB_FaceAniLayer>("Face_Ani_Layer", "UI Canvas/20");
+    props->BaseOrder = 20;
+    controller.m_faceAniLayer = props;
+    controller.m_playerDetailInfoLayer = PlaceSorted<EB_PlayerDetailLayer>("8ball_GameUserInfo_Layer", "UI Canvas/40");
+    controller.m_chatLayer = PlaceSorted<EB_ChatLayer>("8ball_Chat_UI", "UI Canvas/50", "Chat_Layer");
     PlaceSharedPanels(controller);
+    if (EB_GuideLayer::IsNeedShowGuide())
+        PlaceGuide();
+}
+
+void EB_GameScene::PlaceGuide() {
+    const auto guide = PlaceSorted<EB_GuideLayer>("8ball_Teach_Layer", "UI Canvas/70");
+    guide->onShowStep.Add(this, [](int step) { EB_LogicMediator::GetInstance()->ShowByGuideStep(step); });
+    guide->onEnd.Add(this, [this] {
+        EB_LogicMediator::GetInstance()->ShowGuideEnd();
+        CallBack_GuideEnd();
+    });
 }
 
 std::string EB_GameScene::ExtraErrorInfo(const std::string& report) const {

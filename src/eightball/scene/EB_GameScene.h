@@ -19,6 +19,8 @@ private:
     void PlacePanels(MatchMediator& controller) override;
     void ApplyCameraAndQuality() override;
     std::string ExtraErrorInfo(const std::string& report) const override;
+
+    void PlaceGuide();
 };
 
 } // namespace billiards

@@ -83,7 +83,8 @@ void MatchShots::OpenTurn(const TurnOpening& opening) {
         OpenOwnTurn(opening);
     else
         OpenOpponentsTurn(opening);
-    const int seconds = opening.secondsLeft > 0 ? std::min(opening.secondsLeft, rules.SendCardTime) : rules.SendCardTime;
+    const int seconds =
+        opening.secondsLeft > 0 ? std::min(opening.secondsLeft, rules.SendCardTime) : rules.SendCardTime;
     m_gameMainUI->SetPlayerTimer(rules.GetLocalPosByServerPos(rules.m_iNowShootPlayer), seconds, rules.SendCardTime,
                                  isOwn);
     m_ballSideLayer->ResetSideInfo();

@@ -173,8 +173,6 @@ void MatchScene::CallBack_ShowLoadOK() {
 }
 
 void MatchScene::CallBack_GuideEnd() {
-    if (MatchGuide::Instance)
-        MatchGuide::Instance->Hide();
     CallBackLoadingFinal();
     InitMsgForwardCenter();
 }
@@ -191,7 +189,8 @@ void MatchScene::InitAsset() {
 
 void MatchScene::InitMediator() {
     BaseScene::InitMediator();
-    for (const char* atlas : {"common_ui", "A_Game_FaceAniIcon_ui_res", "A_Game_GetAward_ui_res", "8ball_CommPop_ui_res"})
+    for (const char* atlas :
+         {"common_ui", "A_Game_FaceAniIcon_ui_res", "A_Game_GetAward_ui_res", "8ball_CommPop_ui_res"})
         UISpriteAtlas::AddSpriteAtlas(atlas, AssetGroup::kScene);
     PlacePanels(*m_controller);
     PhysicsManager::Instance()->InitMediator(m_controller);
@@ -200,7 +199,8 @@ void MatchScene::InitMediator() {
 void MatchScene::PlaceSharedPanels(MatchMediator& controller) {
     controller.m_stickTouchLayer = UIRoot::Find("UI Canvas/0/StickTouchPanel")->GetOrAddComponent<StickTouchLayer>();
     controller.m_setLayer = PlaceSorted<BLD_SetLayer>("8ball_set_Layer", "UI Canvas/50", "Set_Layer");
-    controller.m_ballSideLayer = PlaceSorted<BallSideLayer>("8ball_SetBallSide_Layer", "UI Canvas/50", "BallSide_Layer");
+    controller.m_ballSideLayer =
+        PlaceSorted<BallSideLayer>("8ball_SetBallSide_Layer", "UI Canvas/50", "BallSide_Layer");
 }
 
 Handle<Node> MatchScene::Sorted(Handle<Node> panel) {

@@ -6,7 +6,9 @@
 #include "resources/registries/UISpriteAtlas.h"
 #include "shell/data/GDUtil.h"
 #include "snooker/controller/SNK_LogicMediator.h"
+#include "snooker/panels/chat/SNK_Chat.h"
 #include "snooker/panels/controls/SNK_Controls.h"
+#include "snooker/panels/detail/SNK_PlayerDetailLayer.h"
 #include "snooker/panels/hud/SNK_GameMainUI.h"
 #include "snooker/protocol/SNK_SendMsg.h"
 #include "snooker/protocol/SNK_TableItem.h"
@@ -51,12 +53,11 @@ void SNK_GameScene::AddPacks(SceneInitInfo& info, const Handle<Node>& holder) {
     AddPack(info, holder, {"A_Game_AB_Path", "a_game_comm", 0.25f}, PackSource::Downloaded);
     AddPack(info, holder, {"BLD_AB_Path_Lobby", "billiards_common", 0.35f}, PackSource::Downloaded);
     AddPack(info, holder, {"BLD_AB_Path_Lobby", "billiards_game_comm", 0.7f}, fresh);
-    AddPack(info, holder,
-            {"BLD_AB_Path_Snooker", "billiards_game_snooker", 1, "billiards/billiards_game_snooker.zip"}, fresh);
+    AddPack(info, holder, {"BLD_AB_Path_Snooker", "billiards_game_snooker", 1, "billiards/billiards_game_snooker.zip"},
+            fresh);
 }
 
-void SNK_GameScene::ApplyCameraAndQuality() {
-}
+void SNK_GameScene::ApplyCameraAndQuality() {}
 
 void SNK_GameScene::PlacePanels(MatchMediator& controller) {
     for (const char* font : {"snooker_num3", "snooker_num4"})
@@ -70,7 +71,13 @@ void SNK_GameScene::PlacePanels(MatchMediator& controller) {
                                           ->Find("BallMoveTouchPanel")
                                           ->GetOrAddComponent<SNK_BallMoveTouchLayer>();
     controller.m_gameMainUI = PlacePanel<SNK_GameMainUI>("snooker_GameMain_UI", "UI Canvas/0", "MainUI");
-
+    controller.m_chatAniLayer = PlaceSorted<SNK_ChatAniLayer>("snooker_ChatTextTip", "UI Canvas/10");
+    const auto props = NewPanel<SNK_FaceAniLayer>("Face_Ani_Layer", "UI Canvas/20");
+    props->BaseOrder = 20;
+    controller.m_faceAniLayer = props;
+    controller.m_playerDetailInfoLayer =
+        PlaceSorted<SNK_PlayerDetailLayer>("snooker_GameUserInfo_Layer", "UI Canvas/40");
+    controller.m_chatLayer = PlaceSorted<SNK_ChatLayer>("snooker_Chat_UI", "UI Canvas/50", "Chat_Layer");
     controller.m_ruleLayer = PlaceSorted<SharedRulePanel>("8ball_Rule_Layer", "UI Canvas/50", "Rule_Layer");
     PlaceSharedPanels(controller);
 }
