@@ -1,8 +1,8 @@
 #include "eightball/EightBall.h"
 
 #include "eightball/panels/chat/EB_Chat.h"
-#include "eightball/view3d/EB_3D_Scene.h"
 #include "eightball/scene/EB_GameScene.h"
+#include "eightball/view3d/EB_3D_Scene.h"
 #include "engine/scene/Registry.h"
 
 namespace billiards::eightball {

@@ -1,8 +1,8 @@
 #include "snooker/Snooker.h"
 
-#include "snooker/scene/SNK_GameScene.h"
 #include "engine/scene/Registry.h"
 #include "snooker/panels/chat/SNK_Chat.h"
+#include "snooker/scene/SNK_GameScene.h"
 #include "snooker/view3d/SNK_3D_Scene.h"
 
 namespace billiards::snooker {

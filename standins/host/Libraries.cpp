@@ -11,8 +11,7 @@
 #include "samples/Samples.h"
 #include "shell/Shell.h"
 #include "snooker/Snooker.h"
-
-#include <stdexcept>
+#include "standins/player/AutomaticPlayer.h"
 
 namespace billiards::host {
 
@@ -39,8 +38,8 @@ void ResetLibraries() {
     samples::Reset();
 }
 
-void StartAutomaticPlayer(std::uint64_t /*seed*/) {
-    throw std::runtime_error("This build has no automatic player.");
+void StartAutomaticPlayer(std::uint64_t seed) {
+    player::AutomaticPlayer::Start(seed);
 }
 
 } // namespace billiards::host

@@ -10,7 +10,7 @@ void RegisterLibraries();
 /// Makes them forget what an earlier client in this process has left.
 void ResetLibraries();
 
-/// Lets the automatic player play the running client. Throws std::runtime_error in a build that has none.
+/// Lets the automatic player play the running client.
 void StartAutomaticPlayer(std::uint64_t seed);
 
 } // namespace billiards::host

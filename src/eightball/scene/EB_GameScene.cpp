@@ -8,6 +8,7 @@
 #include "eightball/panels/hud/EB_GameMainUI.h"
 #include "eightball/protocol/EB_SendMsg.h"
 #include "eightball/protocol/EB_TableItem.h"
+#include "eightball/view3d/EB_3D_Scene.h"
 #include "lobby/BLD_Define.h"
 #include "resources/registries/UISpriteAtlas.h"
 #include "shell/data/GDUtil.h"
@@ -44,14 +45,14 @@ void EB_GameScene::AddPacks(SceneInitInfo& info, const Handle<Node>& holder) {
         AddPack(info, holder, pack, PackSource::HostFolder);
 }
 
-void EB_GameScene::ApplyCameraAndQuality() {}
+void EB_GameScene::AddQualityManage() {
+    GetNode().AddComponent<EB_QualityManage>();
+}
 
 void EB_GameScene::PlacePanels(MatchMediator& controller) {
     for (const char* atlas : {"8ball_PlayerDetail_ui_res", "8ball_Main_ui_res", "8ball_Combo_ui_res",
                               "8ball_spralt_game_comm_ui_res", "8ball_Chat_ui_res"})
         UISpriteAtlas::AddSpriteAtlas(atlas, AssetGroup::kScene);
-    controller.m_cameraController = GetNode().GetComponent<ICameraView>();
-    controller.m_3DScene = GetNode().GetComponent<ITableView>();
 
     controller.m_ballMoveTouchLayer = PlaceAsset("8ball_BallMove", "UI Canvas/0", "BallMoveTouchLayer")
                                           ->Find("BallMoveTouchPanel")

@@ -17,7 +17,7 @@ private:
     Handle<MatchMediator> CreateController() override;
     void AddPacks(SceneInitInfo& info, const Handle<Node>& holder) override;
     void PlacePanels(MatchMediator& controller) override;
-    void ApplyCameraAndQuality() override;
+    void AddQualityManage() override;
     std::string ExtraErrorInfo(const std::string& report) const override;
 
     void PlaceGuide();

@@ -18,6 +18,9 @@
 #include "match/panels/controls/StickTouchLayer.h"
 #include "match/scene/MatchLogicCommand.h"
 #include "match/state/MatchPlayerNode.h"
+#include "match/view3d/CameraController.h"
+#include "match/view3d/QualityManage.h"
+#include "match/view3d/Scene3D.h"
 #include "physics/PhysicsManager.h"
 #include "resources/msgbox/CMsgBox.h"
 #include "resources/registries/UISpriteAtlas.h"
@@ -58,6 +61,7 @@ void MatchScene::OnCreate() {
     Instance = this;
     PointerSystem::Get().SetDragThreshold(std::max(1.0f, std::trunc(Screen::Dpi() / kMillimetresPerInch)));
     AppSettings::Current().targetFrameRate = kMatchFrameRate;
+    AddQualityManage();
     InitInfo();
 }
 
@@ -116,6 +120,7 @@ void MatchScene::CheckScreen_Step1() {
     m_checkedScreen = Screen::Size();
     const float usage = std::min(1.0f, m_checkedScreen.x / m_checkedScreen.y / kNarrowestAspect);
     UIRoot::Find()->Find<Camera>("UI Camera")->SetViewport({0, (1 - usage) / 2, 1, usage});
+    CameraController::Instance()->AdaptScreen(usage < 1, usage);
 }
 
 std::optional<SceneInitInfo> MatchScene::GetSceneInitInfo() {
@@ -187,12 +192,20 @@ void MatchScene::InitAsset() {
     InstallMsgBox();
 }
 
+void MatchScene::ApplyCameraAndQuality() {
+    QualityManage::Instance()->ApplyQualityWithAssets();
+    CameraController::Instance()->ApplyCamera();
+}
+
 void MatchScene::InitMediator() {
     BaseScene::InitMediator();
     for (const char* atlas :
          {"common_ui", "A_Game_FaceAniIcon_ui_res", "A_Game_GetAward_ui_res", "8ball_CommPop_ui_res"})
         UISpriteAtlas::AddSpriteAtlas(atlas, AssetGroup::kScene);
+    m_controller->m_cameraController = CameraController::Instance();
+    m_controller->m_3DScene = Scene3D::Instance();
     PlacePanels(*m_controller);
+    Scene3D::Instance()->InitMediator();
     PhysicsManager::Instance()->InitMediator(m_controller);
 }
 

@@ -20,6 +20,8 @@ public:
     /// Starts the network, which has waited for the first-play guide.
     void CallBack_GuideEnd();
 
+    static void ApplyCameraAndQuality();
+
     void OnCreate() override;
     void OnFrame() override;
     void OnFocus(bool hasFocus) override { SimulateBackForceGround(hasFocus); }
@@ -44,7 +46,7 @@ protected:
     virtual void AddPacks(SceneInitInfo& info, const Handle<Node>& holder) = 0;
     /// Gives the controller its views and panels.
     virtual void PlacePanels(MatchMediator& controller) = 0;
-    virtual void ApplyCameraAndQuality() = 0;
+    virtual void AddQualityManage() = 0;
     /// What an error report says beside the exception's text.
     virtual std::string ExtraErrorInfo(const std::string& /*report*/) const { return {}; }
 

@@ -12,6 +12,7 @@
 #include "snooker/panels/hud/SNK_GameMainUI.h"
 #include "snooker/protocol/SNK_SendMsg.h"
 #include "snooker/protocol/SNK_TableItem.h"
+#include "snooker/view3d/SNK_3D_Scene.h"
 
 namespace billiards {
 namespace {
@@ -57,15 +58,15 @@ void SNK_GameScene::AddPacks(SceneInitInfo& info, const Handle<Node>& holder) {
             fresh);
 }
 
-void SNK_GameScene::ApplyCameraAndQuality() {}
+void SNK_GameScene::AddQualityManage() {
+    GetNode().AddComponent<SNK_QualityManage>();
+}
 
 void SNK_GameScene::PlacePanels(MatchMediator& controller) {
     for (const char* font : {"snooker_num3", "snooker_num4"})
         UIFont::AddFont(font, AssetGroup::kScene);
     for (const char* atlas : {"snooker_Chat_ui_res", "snooker_Combo_ui_res", "snooker_Main_ui_res"})
         UISpriteAtlas::AddSpriteAtlas(atlas, AssetGroup::kScene);
-    controller.m_cameraController = GetNode().GetComponent<ICameraView>();
-    controller.m_3DScene = GetNode().GetComponent<ITableView>();
 
     controller.m_ballMoveTouchLayer = PlaceAsset("snooker_BallMove", "UI Canvas/0", "BallMoveTouchLayer")
                                           ->Find("BallMoveTouchPanel")

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/scene/Component.h"
+#include "foundation/Engine.h"
+
+#include <array>
+
+namespace billiards {
+class SNK_TableItem;
+}
+
+namespace billiards::player {
+
+/// Skips the guide, plays one game of either kind and leaves. It looks at the client's table and screens, and acts only
+/// through pointer events.
+class AutomaticPlayer : public Component {
+public:
+    /// On a node of its own, which outlives the scenes.
+    static void Start(std::uint64_t seed);
+
+    void OnLateFrame() override;
+
+private:
+    Routine Attend();
+    Routine TakeTurn();
+    Routine Leave();
+    void LogScores(const SNK_TableItem& frame);
+
+    Random m_random{0};
+    bool m_hasPlayed = false;
+    bool m_wasReplaying = false;
+    std::array<int, 2> m_scores{};
+};
+
+} // namespace billiards::player
