@@ -98,6 +98,17 @@ TEST_F(Demos, ProgressIsWeightedByPackAndTheSecondLoadErrorQuits) {
     EXPECT_EQ(record.errorMessage, "1_-1_second");
 }
 
+TEST_F(Demos, AStalledZipIsSkippedFromThenOn) {
+    Launch("demo-alone");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Demo_AS_LoadingPannel::Instance); }));
+    RunFrames();
+    Demo_AS_GameScene_A::Instance->SetCurrentProcess(LoadStage::kFetching, 0, 1, 0.5f);
+    Clock::Advance(8.5);
+    Demo_AS_GameScene_A::Instance->SetCurrentProcess(LoadStage::kFetching, 0, 1, 0.5f);
+    EXPECT_EQ(Preferences::GetInt("demo_a_is_skip_zip"), 1);
+    EXPECT_TRUE(RunUntilShown("mainPannel/BtnQuit"));
+}
+
 TEST_F(Demos, TheScriptStartDemoLoadsBehindTwoScreensAndQuits) {
     Launch("demo-script");
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(SplashPanel::GetInstance()); }));

@@ -43,7 +43,8 @@ void EnterChosenRoom(const RoomItemInfo& room) {
 
 void EnterPickedServer() {
     if (GlobeData::GetInstance().m_pEnterServerInfo.iGameID == 0)
-        ShowWarning(GlobeText::GetBaseText(Tips::lackOfGoldGet));
+        ShowWarning(GlobeText::GetBaseText(TipKey(Tips::lackOfGoldGet),
+                                           "Lack of gold coins. Please get enough coins to start the game."));
     else
         GameScene::Load();
 }

@@ -1,3 +1,4 @@
+#include "foundation/wire/Crypto.h"
 #include "foundation/wire/LobbyReplies.h"
 #include "tests/server/flows/ServerFixture.h"
 
@@ -25,12 +26,35 @@ TEST_F(Lobby, RefusesAWrongSignatureTokenOrShape) {
     EXPECT_TRUE(IsRefusal(AskLobby(XConvert::ToByte(request), "another salt")));
     EXPECT_TRUE(IsRefusal(AskLobby(request.msgHead)));
     EXPECT_TRUE(IsRefusal(AskLobby(LobbyHead("lobby", 999))));
-    for (const int type : {8, 9, 16, 19}) {
+    for (const int type : {7, 8, 9, 16, 19}) {
         request.msgHead.iMsgType = type;
         request.msgHead.szUserToken = settings.AccountFor("snooker-1").token;
         EXPECT_THAT(std::string(AsText(AskLobby(request))), HasSubstr("log in again")) << type;
     }
     EXPECT_THAT(Http("GET /lobby?v=%%%"), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Lobby, HandsOutNoAccountForAnEmptyPasswordOrAWrongGuestCode) {
+    EXPECT_TRUE(IsRefusal(AskLobby(UserIDPwdLoginReqDef{LobbyHead("lobby", 88), Md5Hex({})})));
+
+    const auto guestFor = [&](int userId, const std::string& code) {
+        std::size_t offset = kAfterResult;
+        return XConvert::ToObject<GuestLoginResDef>(
+            AskLobby(GuestLoginReqDef{{.iMsgType = 6, .iUserID = userId}, code}), offset);
+    };
+    const int member = settings.AccountFor("lobby").userId;
+    const GuestLoginResDef guest = guestFor(member, "");
+    EXPECT_NE(guest.iUserID, member);
+    EXPECT_NE(guestFor(guest.iUserID, "a guess").iUserID, guest.iUserID);
+    EXPECT_EQ(guestFor(guest.iUserID, guest.szGuestCode).iUserID, guest.iUserID);
+}
+
+TEST_F(Lobby, TheSecondPortOfARoomChecksTheToken) {
+    ScriptedClient client(PortOf(101) + 1);
+    AuthenReqDef login = LoginOf("lobby");
+    login.UserToken = "a guess";
+    client.Send(0xFFA0, login);
+    client.ExpectClosed();
 }
 
 TEST_F(Lobby, ListsRoomsWithTheirPlayersAndNoServerForAFullOne) {
