@@ -107,7 +107,7 @@ Routine AutomaticPlayer::Attend() {
             co_await TapNode("BtnConfirm");
         else if (MayShoot())
             co_await TakeTurn();
-        else if (m_hasPlayed)
+        else if (m_hasPlayed || !PhysicsManager::Instance())
             co_await Leave();
     }
 }
