@@ -216,7 +216,7 @@ void EB_LogicMediator::ShowByGuideStep(int iStep) {
     m_3DScene->ShowGaming3DModel();
     m_gameMainUI.As<EB_GameMainUI>()->ShowByGuideStep(iStep);
     Physics().ShowByGuideStep(iStep);
-    CueBall().ShowAimLine(true);
+    CueBall().SetShowAimLine(true);
     Stick().ShowWaitPlayerShoot();
     Stick().SetAimDir({1, 0, 1}, false, false);
     if (iStep == kGuideAiming)

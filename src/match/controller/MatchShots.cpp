@@ -68,7 +68,7 @@ bool MatchShots::HandleMatchEvent(const std::string& key, const MsgContent& cont
 
 void MatchShots::CloseTurn() {
     m_gameMainUI->ShowShootControll(false);
-    CueBall().ShowAimLine(false);
+    CueBall().SetShowAimLine(false);
     Stick().Hide();
     m_3DScene->ClearBallsCanShooted();
 }
@@ -113,7 +113,7 @@ void MatchShots::OpenOpponentsTurn(const TurnOpening& opening) {
     UnbindControls();
     Stick().ShowWaitPlayerShoot();
     m_cameraController->TurnViewToLookOnly(false);
-    CueBall().ShowAimLine(true);
+    CueBall().SetShowAimLine(true);
 }
 
 void MatchShots::UnbindControls() {
@@ -132,7 +132,7 @@ void MatchShots::CallBack_PlayerTimeOut() {
         return;
     m_ballMoveTouchLayer->CheckPosWhenTimeOut();
     UnbindControls();
-    CueBall().ShowAimLine(false);
+    CueBall().SetShowAimLine(false);
     m_cameraController->ViewToLookOnly(true, false);
     m_gameMainUI->ShowShootControll(false);
     m_3DScene->ClearBallsCanShooted();
@@ -161,7 +161,7 @@ bool MatchShots::PlayerShoot(float fPowerPercent, bool bIsNetMsg) {
         return false;
     m_turnIsOpen = false;
     m_gameMainUI->ShowShootControll(false);
-    CueBall().ShowAimLine(false);
+    CueBall().SetShowAimLine(false);
     Stick().SetPowerPercent(fPowerPercent);
     OnShotBegins();
     if (bIsNetMsg) {
@@ -195,7 +195,7 @@ void MatchShots::CallBack_CameraViewToLookOK(bool bShoot) {
 }
 
 void MatchShots::CallBack_CameraViewToSitckOK() {
-    CueBall().ShowAimLine(true);
+    CueBall().SetShowAimLine(true);
 }
 
 void MatchShots::CallBack_StickMoving(Vector3 posStick) {
@@ -246,7 +246,7 @@ void MatchShots::CallBack_MoveWhiteBall_OnBegin() {
     if (!Rules().IsSelfNowShootPlayer())
         return;
     m_gameMainUI->ShowShootControll(false);
-    CueBall().ShowAimLine(false);
+    CueBall().SetShowAimLine(false);
     Stick().Hide();
 }
 
@@ -266,7 +266,7 @@ bool MatchShots::CallBack_MoveWhiteBall_OnEnd(Vector3 posNew, Vector3 posOld) {
         return false;
     const bool placed = Physics().Placement().TryToPutColorBallTo(BallInHand(), posNew, posOld);
     m_gameMainUI->ShowShootControll(true);
-    CueBall().ShowAimLine(true);
+    CueBall().SetShowAimLine(true);
     Stick().ShowWaitPlayerShoot();
     Stick().NeedSendStickPos = true;
     return placed;
@@ -296,7 +296,7 @@ void MatchShots::HandleMoveWhiteBallInfo(const MoveWhiteBallInfoDef& placement) 
         !IsValid(placement, Rules().Measures()))
         return;
     HoldMessages();
-    CueBall().ShowAimLine(false);
+    CueBall().SetShowAimLine(false);
     Stick().Hide();
     CueBall().SetPosByNet(AlongTheCloth(placement.f2WhiteBallPos), kPlacementGlideSeconds, placement.cMoveState);
 }
@@ -307,7 +307,7 @@ void MatchShots::CallBack_WhiteBallSyncNetOK(Vector3 posWhiteBall, int iMoveStat
         return;
     Physics().Placement().ForceMoveWhiteBall(posWhiteBall, true);
     if (iMoveState == kMoveStateDropped) {
-        CueBall().ShowAimLine(true);
+        CueBall().SetShowAimLine(true);
         Stick().ShowWaitPlayerShoot();
     }
     ReleaseMessages();

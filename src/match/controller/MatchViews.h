@@ -52,7 +52,7 @@ class ICueBallView {
 public:
     virtual ~ICueBallView() = default;
     virtual Handle<Node> BallNode() const = 0;
-    virtual void ShowAimLine(bool show) = 0;
+    virtual void SetShowAimLine(bool show) = 0;
     virtual void SetAimDir(Vector3 direction) = 0;
     /// Glides there at its own height, and ends in CallBack_WhiteBallSyncNetOK.
     virtual void SetPosByNet(Vector3 position, float seconds, int iMoveState) = 0;

@@ -78,8 +78,8 @@ float Aim3D::GetBallRadius() {
     return PhysicsManager::Instance()->BallRadius();
 }
 
-Vector3 Aim3D::AjustPos(Vector3 position) {
-    return position.WithY(PhysicsManager::Instance()->TableHorizontalPosY() + kDecalLift);
+float Aim3D::GetLinePosY() {
+    return PhysicsManager::Instance()->TableHorizontalPosY() + kDecalLift;
 }
 
 } // namespace billiards

@@ -32,7 +32,8 @@ public:
 
 private:
     static float GetBallRadius();
-    static Vector3 AjustPos(Vector3 position);
+    static float GetLinePosY();
+    static Vector3 AjustPos(Vector3 position) { return position.WithY(GetLinePosY()); }
     static void LayLine(Node& line, Vector3 ballCentre, Vector3 direction, float length);
 
     void ShowApproach(Vector3 start, Vector3 contact, bool bIsLegalBall);

@@ -21,6 +21,11 @@ constexpr float kExtraSecondsPerHalfTurn = 0.3f;
 
 Handle<CameraController> liveCameraController;
 
+void SetCameraPostProcessingType(Camera& camera, int iType) {
+    const bool known = iType > 0 && iType <= static_cast<int>(PostAntiAliasing::High);
+    camera.SetPostAntiAliasing(known ? static_cast<PostAntiAliasing>(iType) : PostAntiAliasing::Off);
+}
+
 } // namespace
 
 Handle<CameraController> CameraController::Instance() {
@@ -51,10 +56,8 @@ void CameraController::AdaptScreen(bool bWidthTooSmall, float fScreenUseagePerce
 }
 
 void CameraController::SetPostProcessingType(int iType) {
-    const bool known = iType > 0 && iType <= static_cast<int>(PostAntiAliasing::High);
-    const PostAntiAliasing mode = known ? static_cast<PostAntiAliasing>(iType) : PostAntiAliasing::Off;
-    for (const Handle<Node>& node : {m_goCamera2D, m_goCamera3D})
-        node->GetComponent<Camera>()->SetPostAntiAliasing(mode);
+    SetCameraPostProcessingType(*m_goCamera2D->GetComponent<Camera>(), iType);
+    SetCameraPostProcessingType(*m_goCamera3D->GetComponent<Camera>(), iType);
 }
 
 void CameraController::SetCameraTypeImmediately(CameraType type) {

@@ -46,7 +46,7 @@ void Table3D::AddGamingModel() {
 
 void Table3D::OneGameStart() {
     ShowGaming3DModel();
-    m_whiteBall->ShowAimLine(false);
+    m_whiteBall->SetShowAimLine(false);
     m_stick->OneGameRestart();
     m_arrBPOrder.clear();
 }

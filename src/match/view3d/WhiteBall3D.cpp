@@ -42,7 +42,7 @@ void WhiteBall3D::OnLateFrame() {
     }
 }
 
-void WhiteBall3D::ShowAimLine(bool show) {
+void WhiteBall3D::SetShowAimLine(bool show) {
     m_bNeedShowAimLine = show;
     if (show)
         m_bAimLineDirty = true;

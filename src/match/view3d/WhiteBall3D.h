@@ -19,7 +19,7 @@ public:
 
     Handle<Node> BallNode() const override { return &GetNode(); }
     /// The line appears at the end of the frame, and goes at once.
-    void ShowAimLine(bool show) override;
+    void SetShowAimLine(bool show) override;
     /// Of any length.
     void SetAimDir(Vector3 direction) override;
     /// Draws a line that is shown again, at once.

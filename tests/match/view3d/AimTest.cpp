@@ -101,10 +101,10 @@ TEST_P(AimView, TheLineIsDrawnOnlyForAChangeAndEndsWhereTheStickDoes) {
     EXPECT_EQ(Physics().GetAimHitInfo().iBallID, 1);
 
     Cue().MoveByAngle(40, 0);
-    CueBall().ShowAimLine(false);
+    CueBall().SetShowAimLine(false);
     RunFrames();
     EXPECT_THAT(ShownMarkers(), IsEmpty());
-    CueBall().ShowAimLine(true);
+    CueBall().SetShowAimLine(true);
     RunFrames();
     EXPECT_THAT(SpanOf("LineToAimBall").Normalized(), IsAt(Heading(130)));
 }

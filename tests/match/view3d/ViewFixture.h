@@ -81,7 +81,7 @@ public:
     void AimAlong(Vector3 direction) {
         Cue().ShowWaitPlayerShoot();
         Cue().SetAimDir(direction, false, false);
-        CueBall().ShowAimLine(true);
+        CueBall().SetShowAimLine(true);
         RunFrames();
     }
     static Vector3 AimDirection() { return (Ball(kCueBallId).Position() - Cue().Position()).Normalized(); }

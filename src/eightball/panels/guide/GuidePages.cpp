@@ -148,7 +148,7 @@ void WheelStep::OnStart() {
     NodeScreenAdapter::AddOffset(Part("bg"), NodeScreenAdapter::RIGHT, kGuideTipShift);
     NodeScreenAdapter::AddOffset(Part("finger"), NodeScreenAdapter::RIGHT, kGuideControlShift);
     ShowTip(kTurnWheelText);
-    ShowAimLine();
+    SetShowAimLine();
     StartRoutine(Demonstrate());
 }
 
@@ -179,7 +179,7 @@ void WheelStep::JudgeAim() {
     ShowTip(_bWheelOK ? kNowShootText : kWheelMissesText);
 }
 
-void WheelStep::ShowAimLine() {
+void WheelStep::SetShowAimLine() {
     const auto physics = PhysicsManager::Instance();
     _goAimLine = AssetUtil::GetNode(AssetGroup::kScene, "BallAim_GuideLine");
     if (!_goAimLine)

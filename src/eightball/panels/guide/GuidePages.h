@@ -48,7 +48,7 @@ public:
 
 private:
     void JudgeAim();
-    void ShowAimLine();
+    void SetShowAimLine();
     void HideAimLine() const;
     Routine Demonstrate() const;
 
