@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
+#include "foundation/Engine.h"
 #include "foundation/wire/Bytes.h"
 
 #include <functional>

@@ -18,7 +18,7 @@ constexpr int kPanelSoundPriority = 120;
 } // namespace
 
 Handle<Node> PlaceTemplateCopy(const std::string& asset, Node& parent, std::string name) {
-    Handle<Node> copy = AssetUtil::GetNode(AssetGroup::kScene, asset)->Clone();
+    Handle<Node> copy = AssetUtil::RequireNode(AssetGroup::kScene, asset)->Clone();
     copy->SetName(std::move(name));
     TransformUtil::setChildParent(&parent, copy);
     return copy;

@@ -15,7 +15,7 @@ namespace {
 
 /// Keys of the rule file, and the nodes of the page that show them.
 constexpr std::pair<const char*, const char*> kRulePageTexts[] = {
-    {"title_1", "Shot/Title"},    {"text_1", "Shot/Text_Shot"}, {"title_2", "Choice/Title"},
+    {"title_1", "Shot/Title"},        {"text_1", "Shot/Text_Shot"}, {"title_2", "Choice/Title"},
     {"text_2", "Choice/Text_Choice"}, {"title_3", "Loss/Title"},    {"text_3", "Loss/Text_Loss"},
 };
 

@@ -9,7 +9,8 @@ void GameAniLayer::OnCreate() {
     CreateCombos();
     m_aniGameStart = PlaceTemplateCopy(AniGameTip::kTemplate, GetNode(), "AniGameStart")->AddComponent<AniGameTip>();
     m_aniTip = PlaceTemplateCopy(AniGameTip::kTemplate, GetNode(), "AniTip")->AddComponent<AniGameTip>();
-    m_aniGetAward = PlaceTemplateCopy("bld_prfb_reward", GetNode(), "AniGetAward")->GetOrAddComponent<BLD_AniGetAward>();
+    m_aniGetAward =
+        PlaceTemplateCopy("bld_prfb_reward", GetNode(), "AniGetAward")->GetOrAddComponent<BLD_AniGetAward>();
     ClearAll();
 }
 

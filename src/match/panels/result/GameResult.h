@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match/panels/result/Result_PlayerInfo.h"
 #include "foundation/wire/Bytes.h"
+#include "match/panels/result/Result_PlayerInfo.h"
 
 namespace billiards {
 

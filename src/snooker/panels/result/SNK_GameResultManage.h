@@ -1,7 +1,7 @@
 #pragma once
 
-#include "snooker/panels/result/SNK_GameResult.h"
 #include "match/panels/result/GameResultManage.h"
+#include "snooker/panels/result/SNK_GameResult.h"
 
 namespace billiards {
 
