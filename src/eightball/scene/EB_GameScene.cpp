@@ -1,15 +1,20 @@
 #include "eightball/scene/EB_GameScene.h"
 
 #include "eightball/controller/EB_LogicMediator.h"
+#include "eightball/panels/banners/EB_GameAniLayer.h"
 #include "eightball/panels/chat/EB_Chat.h"
 #include "eightball/panels/controls/EB_Controls.h"
 #include "eightball/panels/detail/EB_PlayerDetailLayer.h"
 #include "eightball/panels/guide/EB_GuideLayer.h"
 #include "eightball/panels/hud/EB_GameMainUI.h"
+#include "eightball/panels/matching/EB_MatchLayer.h"
+#include "eightball/panels/result/EB_GameResultManage.h"
+#include "eightball/panels/rules/EB_RuleLayer.h"
 #include "eightball/protocol/EB_SendMsg.h"
 #include "eightball/protocol/EB_TableItem.h"
 #include "eightball/view3d/EB_3D_Scene.h"
 #include "lobby/BLD_Define.h"
+#include "resources/packs/AssetUtil.h"
 #include "resources/registries/UISpriteAtlas.h"
 #include "shell/data/GDUtil.h"
 
@@ -63,8 +68,13 @@ void EB_GameScene::PlacePanels(MatchMediator& controller) {
     props->BaseOrder = 20;
     controller.m_faceAniLayer = props;
     controller.m_playerDetailInfoLayer = PlaceSorted<EB_PlayerDetailLayer>("8ball_GameUserInfo_Layer", "UI Canvas/40");
+    controller.m_matchLayer = PlaceSorted<EB_MatchLayer>("8ball_Match_Layer", "UI Canvas/50", "Match_Layer");
     controller.m_chatLayer = PlaceSorted<EB_ChatLayer>("8ball_Chat_UI", "UI Canvas/50", "Chat_Layer");
+    if (AssetUtil::GetNode(AssetGroup::kScene, "8ball_Rule_Layer"))
+        controller.m_ruleLayer = PlaceSorted<EB_RuleLayer>("8ball_Rule_Layer", "UI Canvas/50", "Rule_Layer");
     PlaceSharedPanels(controller);
+    controller.m_gameResultManage = NewPanel<EB_GameResultManage>("Game_Result_Manage", "UI Canvas/50");
+    controller.m_gameAniLayer = NewPanel<EB_GameAniLayer>("Game_Ani_Layer", "UI Canvas/60");
     if (EB_GuideLayer::IsNeedShowGuide())
         PlaceGuide();
 }

@@ -6,10 +6,13 @@
 #include "resources/registries/UISpriteAtlas.h"
 #include "shell/data/GDUtil.h"
 #include "snooker/controller/SNK_LogicMediator.h"
+#include "snooker/panels/banners/SNK_GameAniLayer.h"
 #include "snooker/panels/chat/SNK_Chat.h"
 #include "snooker/panels/controls/SNK_Controls.h"
 #include "snooker/panels/detail/SNK_PlayerDetailLayer.h"
 #include "snooker/panels/hud/SNK_GameMainUI.h"
+#include "snooker/panels/matching/SNK_MatchLayer.h"
+#include "snooker/panels/result/SNK_GameResultManage.h"
 #include "snooker/protocol/SNK_SendMsg.h"
 #include "snooker/protocol/SNK_TableItem.h"
 #include "snooker/view3d/SNK_3D_Scene.h"
@@ -78,9 +81,12 @@ void SNK_GameScene::PlacePanels(MatchMediator& controller) {
     controller.m_faceAniLayer = props;
     controller.m_playerDetailInfoLayer =
         PlaceSorted<SNK_PlayerDetailLayer>("snooker_GameUserInfo_Layer", "UI Canvas/40");
+    controller.m_matchLayer = PlaceSorted<SNK_MatchLayer>("8ball_Match_Layer", "UI Canvas/50", "Match_Layer");
     controller.m_chatLayer = PlaceSorted<SNK_ChatLayer>("snooker_Chat_UI", "UI Canvas/50", "Chat_Layer");
     controller.m_ruleLayer = PlaceSorted<SharedRulePanel>("8ball_Rule_Layer", "UI Canvas/50", "Rule_Layer");
     PlaceSharedPanels(controller);
+    controller.m_gameResultManage = NewPanel<SNK_GameResultManage>("Game_Result_Manage", "UI Canvas/50");
+    controller.m_gameAniLayer = NewPanel<SNK_GameAniLayer>("Game_Ani_Layer", "UI Canvas/60");
 }
 
 } // namespace billiards
