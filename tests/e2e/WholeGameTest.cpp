@@ -1,0 +1,127 @@
+#include "tests/e2e/RoughRelay.h"
+#include "tests/e2e/support/Venue.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <sstream>
+
+namespace billiards {
+namespace {
+
+using namespace testing;
+using engine::ChildProcess;
+using nlohmann::json;
+
+constexpr std::chrono::minutes kPatience(8);
+
+/// BILLIARDS_GAMES=200 makes a long run of these tests.
+int GamesOfEachKind() {
+    const char* games = std::getenv("BILLIARDS_GAMES");
+    return games ? std::stoi(games) : 1;
+}
+
+constexpr std::string_view kTables = "The table is at rest: ";
+constexpr std::string_view kScores = "The scores are: ";
+
+/// What the automatic player has logged of one or the other, in order.
+std::vector<json> SeenBy(const ChildProcess& client, std::string_view what) {
+    std::vector<json> tables;
+    std::istringstream log(client.Errors());
+    for (std::string line; std::getline(log, line);)
+        if (const std::size_t mark = line.find(what); mark != std::string::npos)
+            tables.push_back(json::parse(line.substr(mark + what.size())));
+    return tables;
+}
+
+/// A ball is null when it is down, and otherwise its x and z in position quanta.
+void ExpectSamePlace(const json& ball, const json& other, int id) {
+    ASSERT_EQ(ball.is_null(), other.is_null()) << "ball " << id;
+    for (std::size_t axis = 0; axis < ball.size(); ++axis)
+        EXPECT_NEAR(ball[axis].get<double>(), other[axis].get<double>(), 1.0) << "ball " << id;
+}
+
+void ExpectAgreement(const json& table, const json& otherTable, const json& referee) {
+    for (int id = 0; id < std::ssize(referee["balls"]); ++id) {
+        const bool isSpotted = referee["balls"][id] == "spot";
+        // A potted cue ball, or a new rack, comes with the next turn, which one client may have had already.
+        if (isSpotted && (id == 0 || referee["shots"] == 0))
+            continue;
+        ExpectSamePlace(table[id], otherTable[id], id);
+        if (!isSpotted)
+            ExpectSamePlace(table[id], referee["balls"][id], id);
+    }
+}
+
+/// Every change of the scores; none in eight-ball.
+std::vector<json> ScoresIn(const std::vector<json>& journal) {
+    std::vector<json> scores{json::array({0, 0})};
+    for (const json& line : journal)
+        if (line.contains("scores") && line["scores"] != scores.back())
+            scores.push_back(line["scores"]);
+    return {scores.begin() + 1, scores.end()};
+}
+
+class WholeGame : public TestWithParam<std::tuple<std::string, int>> {
+protected:
+    const std::string game = std::get<0>(GetParam());
+    const int seed = std::get<1>(GetParam());
+};
+
+TEST_P(WholeGame, BothClientsAndTheRefereeAgreeAfterEveryShot) {
+    Venue venue(seed);
+    const std::array logins{venue.LoginOf(game + "-1"), venue.LoginOf(game + "-2")};
+    const std::array clients{&venue.AdmitAutomatic(logins[0]), &venue.AdmitAutomatic(logins[1])};
+    for (ChildProcess* client : clients) {
+        ASSERT_EQ(client->Wait(kPatience), 0) << LogTail(*client);
+        EXPECT_EQ(QuitRecordOf(*client).iBackEventType, 0);
+        EXPECT_THAT(client->Errors(), Not(HasSubstr(" exception: ")));
+    }
+    EXPECT_THAT(venue.Journal({"dropped", "error-report"}), IsEmpty());
+    ASSERT_THAT(venue.Journal({"result"}), SizeIs(1));
+
+    const std::vector<json> journal = venue.Journal({"turn", "result"});
+    const std::array tables{SeenBy(*clients[0], kTables), SeenBy(*clients[1], kTables)};
+    // Every turn ended in a shot, and none in a time-out.
+    ASSERT_EQ(tables[0].size(), journal.size() - 1);
+    ASSERT_EQ(tables[1].size(), journal.size() - 1);
+    for (std::size_t shot = 0; shot < tables[0].size(); ++shot) {
+        SCOPED_TRACE(journal[shot + 1]);
+        ExpectAgreement(tables[0][shot], tables[1][shot], journal[shot + 1]);
+    }
+
+    for (const ChildProcess* client : clients)
+        EXPECT_EQ(SeenBy(*client, kScores), ScoresIn(journal));
+
+    const json& result = journal.back();
+    for (std::size_t i = 0; i < clients.size(); ++i)
+        EXPECT_EQ(QuitRecordOf(*clients[i]).liMoney, result["money"][result["users"][0] == logins[i].iUserID ? 0 : 1]);
+}
+
+TEST_P(WholeGame, OverARoughNetworkEndsInAResultOrAStatedError) {
+    Venue venue(seed);
+    KinetUserLoginDataDef login = venue.LoginOf(game + "-1");
+    const KinetUserLoginDataDef opponentLogin = venue.LoginOf(game + "-2");
+    const RoughRelay relay(login.iServerPort, seed);
+    login.iServerPort = login.iServerPort2 = relay.Port();
+    ChildProcess& client = venue.AdmitAutomatic(login);
+    ChildProcess& opponent = venue.AdmitAutomatic(opponentLogin);
+
+    ASSERT_EQ(opponent.Wait(kPatience), 0) << LogTail(opponent) << "\n--- and the other:\n" << LogTail(client);
+    ASSERT_EQ(client.Wait(std::chrono::minutes(1)), 0) << LogTail(client);
+    EXPECT_GT(relay.Cuts(), 0);
+    EXPECT_THAT(client.Errors(), Not(HasSubstr(" exception: ")));
+    const std::vector<json> results = venue.Journal({"result"});
+    ASSERT_THAT(results, SizeIs(1));
+    const json& money = results[0]["money"];
+    EXPECT_EQ(money[0].get<std::int64_t>() + money[1].get<std::int64_t>(), login.liMoney + opponentLogin.liMoney);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeGame, Combine(Values("eight-ball", "snooker"), Range(1, GamesOfEachKind() + 1)),
+                         [](const auto& test) {
+                             const char* name = std::get<0>(test.param) == "snooker" ? "Snooker" : "EightBall";
+                             return name + std::to_string(std::get<1>(test.param));
+                         });
+
+} // namespace
+} // namespace billiards

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shell/host/HostRecords.h"
+#include "standins/server/Server.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <list>
+#include <mutex>
+
+namespace billiards {
+
+/// A server in this process, and clients of it that are processes of their own.
+class Venue {
+public:
+    static constexpr int kSpeed = 50;
+
+    explicit Venue(std::uint32_t seed, int speed = kSpeed);
+
+    KinetUserLoginDataDef LoginOf(const std::string& account) const;
+    /// Starts `billiards` with an empty data folder.
+    engine::ChildProcess& Admit(const KinetUserLoginDataDef& login, std::vector<std::string> options);
+    /// Headless, played by the automatic player.
+    engine::ChildProcess& AdmitAutomatic(const KinetUserLoginDataDef& login);
+
+    /// The server's lines of these kinds so far: "turn", "result", "dropped" or "error-report".
+    std::vector<nlohmann::json> Journal(std::initializer_list<std::string_view> events) const;
+    const std::string& Folder() const { return m_folder.Path(); }
+
+private:
+    server::ServerSettings Settings();
+
+    std::uint32_t m_seed;
+    int m_speed;
+    engine::TempFolder m_folder;
+    mutable std::mutex m_journalMutex;
+    std::vector<nlohmann::json> m_journal;
+    server::Server m_server{Settings()};
+    std::list<engine::ChildProcess> m_clients;
+};
+
+/// The last lines of a client's log, to show with a failure.
+std::string LogTail(const engine::ChildProcess& client);
+/// The record that an ended client printed.
+KinetBackCocosDataDef QuitRecordOf(const engine::ChildProcess& client);
+
+} // namespace billiards
