@@ -30,6 +30,8 @@ struct Bus final : IHandleMsgDispatcher {
     void HandleInteralMsgDispatcher(const std::string& message, const MsgContent& content) override {
         if (const float* power = content.As<float>())
             shots.push_back(*power);
+        else if (const std::int64_t* money = content.As<std::int64_t>())
+            messages.push_back(fmt::format("{} {}", message, *money));
         else
             messages.push_back(content.Empty() ? message : message + " " + content.Get<std::string>());
     }
@@ -63,7 +65,7 @@ struct Controller : Object, MatchListener {
     void CallBack_ShootOnWhiteBall(float) override {}
     void CallBack_StickSyncNetOK(bool) override {}
     void CallBack_WhiteBallSyncNetOK(Vector3, int) override {}
-    void CallBack_GameStart() override {}
+    void CallBack_GameStart() override { Note("start"); }
     void CallBack_SendFaceAni(int, int) override {}
     void CallBack_ChatQuickWord(int) override {}
     void CallBack_ChatFaceAni(int) override {}
