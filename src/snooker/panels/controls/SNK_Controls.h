@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/controller/MatchGuide.h"
 #include "match/panels/controls/BallMoveTouchLayer.h"
 #include "match/panels/controls/BallSideLayer.h"
 #include "match/panels/controls/PowerController.h"
@@ -9,6 +10,8 @@
 namespace billiards {
 
 using SNK_BallSideLayer = BallSideLayer;
+/// Snooker has no guide, so its controls are never refused.
+using SNK_GuideLayer = MatchGuide;
 using SNK_StickSmallController = StickSmallController;
 using SNK_StickTouchLayer = StickTouchLayer;
 
