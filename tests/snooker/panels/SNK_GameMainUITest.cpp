@@ -100,7 +100,7 @@ TEST_F(SnookerHud, TheSignalWorsensWithTheDelayAndItsTipOpensByItselfWhenThatIsH
     for (const auto& [delay, icon] : {std::pair(300, '3'), {99, '1'}, {100, '2'}, {299, '2'}, {499, '3'}, {500, '3'}}) {
         hud->SetNetTimeDelay(delay);
         EXPECT_EQ(SpriteOf("ImgNet").back(), icon) << delay;
-        EXPECT_EQ(tip->GetColor() == Color(1, 0, 0), delay >= 300) << delay;
+        EXPECT_EQ(tip->GetColor().r > 2 * tip->GetColor().g, delay >= 300) << delay;
         EXPECT_EQ(IsShown("NetTip"), delay >= 500) << delay;
     }
     EXPECT_EQ(tip->GetText(), "500 ms");

@@ -12,7 +12,7 @@ constexpr float kFairDelayMs = 100;
 constexpr float kPoorDelayMs = 300;
 constexpr float kAlarmingDelayMs = 500;
 constexpr float kNetTipSeconds = 3;
-constexpr Color kPoorDelayColor{1, 0, 0};
+constexpr Color kPoorDelayColor = Color::Hex(0xff5a4e);
 
 } // namespace
 
