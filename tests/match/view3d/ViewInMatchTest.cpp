@@ -2,6 +2,7 @@
 #include "match/view3d/CameraController.h"
 #include "match/view3d/CommBall3D.h"
 #include "match/view3d/Scene3D.h"
+#include "match/view3d/Stick3D.h"
 #include "tests/match/support/MatchFixture.h"
 
 namespace billiards {
@@ -44,6 +45,8 @@ TEST_P(ViewInMatch, APottedBallComesToRestInSightAndStaysThereThroughLaterShots)
 
 TEST_P(ViewInMatch, AShotIsAimedAndPlayedThroughThe3DCamera) {
     Cameras().SetCameraType(CameraController::CT_3D);
+    Scene3D::Instance()->GetTable()->GetStick()->ChangeStickByCameraType();
+    EXPECT_FALSE(IsShown("Stick_2D"));
     RunSeconds(3);
     ExpectAllPocketsInSight();
     Keep("look");
