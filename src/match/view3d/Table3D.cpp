@@ -15,6 +15,8 @@ namespace {
 
 /// From centre to centre, between balls that enter the tray together.
 constexpr float kTraySpacingRadii = 3;
+constexpr Vector3 kUnderTheBed{0, -0.1f, 0};
+constexpr float kWarmUpSeconds = 0.5f;
 
 } // namespace
 
@@ -27,6 +29,17 @@ void Table3D::AddStaticTable() {
     m_goLight = AssetUtil::RequireNode(AssetGroup::kScene, m_furniture.lightAsset);
     m_goLight->SetParent(&GetNode());
     HideGaming3DModel();
+    WarmUpBalls();
+}
+
+// A ball's first draw unpacks its picture and compiles its shader. That is better done now than as the game starts.
+void Table3D::WarmUpBalls() {
+    const Handle<Node> stage = Node::Create("WarmUp", &GetNode());
+    stage->SetPosition(kUnderTheBed);
+    SpawnTemplate("8ball_yingzi", stage, "Shadow");
+    for (const BallListener& ball : PhysicsManager::Instance()->Table().Balls())
+        SpawnTemplate(BallAsset(ball.ID()), stage, "Ball");
+    CallAfter(kWarmUpSeconds, [stage] { stage->Destroy(); });
 }
 
 void Table3D::AddGamingModel() {

@@ -55,6 +55,7 @@ protected:
     void TakeOutOfTray(int iBallID);
 
 private:
+    void WarmUpBalls();
     void AddGamingModel();
     Vector3 FreeTrayEntrance() const;
 
