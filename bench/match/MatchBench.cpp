@@ -1,13 +1,9 @@
-#include "engine/app/Application.h"
 #include "engine/app/Display.h"
 #include "engine/app/Finger.h"
 #include "engine/app/FramePacer.h"
-#include "engine/platform/Paths.h"
 #include "physics/PhysicsManager.h"
-#include "standins/host/Launch.h"
 #include "standins/host/Libraries.h"
-#include "standins/server/Deployment.h"
-#include "tests/e2e/support/Venue.h"
+#include "tests/e2e/support/LocalClient.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,10 +17,7 @@ constexpr int kFramesOfABreak = 180;
 class LiveMatch {
 public:
     /// Runs until the matching screen is up, and then lets the opponent in, so that the break is this client's.
-    explicit LiveMatch(const std::string& game) {
-        Log::SetPrintThreshold(LogType::Exception);
-        Paths::SetPersistentData(m_venue.Folder() + "data");
-        host::Launch({.login = m_venue.LoginOf(game + "-1"), .configFolder = server::ConfigFolder(m_venue.Folder())});
+    explicit LiveMatch(const std::string& game) : m_client(m_venue, game + "-1") {
         host::StartAutomaticPlayer(1);
         RunUntil([] { return static_cast<bool>(Finger::FindShown("Match_Layer")); });
         m_venue.AdmitAutomatic(m_venue.LoginOf(game + "-2"));
@@ -42,16 +35,16 @@ public:
         Draw();
         return frame.Seconds();
     }
-    void Step() { m_application.GetWorld().Step(Application::kFixedFrameSeconds); }
+    void Step() { m_client.App().GetWorld().Step(Application::kFixedFrameSeconds); }
     int Draw() {
-        const FrameStatistics statistics = m_application.GetDisplay().Draw();
-        m_application.GetDisplay().GetDevice().Finish();
+        const FrameStatistics statistics = m_client.App().GetDisplay().Draw();
+        m_client.App().GetDisplay().GetDevice().Finish();
         return statistics.drawCalls;
     }
 
 private:
     Venue m_venue{1, kGameSpeed};
-    Application m_application{{.headless = true}};
+    LocalClient m_client;
     FramePacer m_pacer;
 };
 

@@ -15,12 +15,6 @@ using nlohmann::json;
 
 constexpr std::chrono::minutes kPatience(8);
 
-/// BILLIARDS_GAMES=200 makes a long run of these tests.
-int GamesOfEachKind() {
-    const char* games = std::getenv("BILLIARDS_GAMES");
-    return games ? std::stoi(games) : 1;
-}
-
 constexpr std::string_view kTables = "The table is at rest: ";
 constexpr std::string_view kScores = "The scores are: ";
 
@@ -117,7 +111,7 @@ TEST_P(WholeGame, OverARoughNetworkEndsInAResultOrAStatedError) {
     EXPECT_EQ(money[0].get<std::int64_t>() + money[1].get<std::int64_t>(), login.liMoney + opponentLogin.liMoney);
 }
 
-INSTANTIATE_TEST_SUITE_P(, WholeGame, Combine(Values("eight-ball", "snooker"), Range(1, GamesOfEachKind() + 1)),
+INSTANTIATE_TEST_SUITE_P(, WholeGame, Combine(Values("eight-ball", "snooker"), Range(1, Setting("BILLIARDS_GAMES", 1) + 1)),
                          [](const auto& test) {
                              const char* name = std::get<0>(test.param) == "snooker" ? "Snooker" : "EightBall";
                              return name + std::to_string(std::get<1>(test.param));

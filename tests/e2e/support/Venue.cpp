@@ -51,6 +51,11 @@ std::vector<nlohmann::json> Venue::Journal(std::initializer_list<std::string_vie
     return lines;
 }
 
+int Setting(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::stoi(value) : otherwise;
+}
+
 std::string LogTail(const ChildProcess& client) {
     constexpr std::size_t kShownBytes = 4000;
     const std::string log = client.Errors();

@@ -27,6 +27,7 @@ public:
 
     /// The server's lines of these kinds so far: "turn", "result", "dropped" or "error-report".
     std::vector<nlohmann::json> Journal(std::initializer_list<std::string_view> events) const;
+    int Speed() const { return m_speed; }
     const std::string& Folder() const { return m_folder.Path(); }
 
 private:
@@ -40,6 +41,9 @@ private:
     server::Server m_server{Settings()};
     std::list<engine::ChildProcess> m_clients;
 };
+
+/// A number from the environment, by which a long run of a test is asked for.
+int Setting(const char* name, int otherwise);
 
 /// The last lines of a client's log, to show with a failure.
 std::string LogTail(const engine::ChildProcess& client);
