@@ -54,7 +54,7 @@ protected:
         EXPECT_THAT(client.Exceptions(), testing::IsEmpty());
         const nlohmann::json afterTheBreak = venue.Journal({"turn"})[1];
         EXPECT_EQ(afterTheBreak["shots"], 1);
-        EXPECT_NE(afterTheBreak["foul"], "no contact");
+        EXPECT_NE(afterTheBreak["foul"], "no-contact");
     }
 
     const VirtualDesktop desktop{Screen::kDefaultSize};

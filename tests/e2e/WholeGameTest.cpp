@@ -111,7 +111,8 @@ TEST_P(WholeGame, OverARoughNetworkEndsInAResultOrAStatedError) {
     EXPECT_EQ(money[0].get<std::int64_t>() + money[1].get<std::int64_t>(), login.liMoney + opponentLogin.liMoney);
 }
 
-INSTANTIATE_TEST_SUITE_P(, WholeGame, Combine(Values("eight-ball", "snooker"), Range(1, Setting("BILLIARDS_GAMES", 1) + 1)),
+INSTANTIATE_TEST_SUITE_P(, WholeGame,
+                         Combine(Values("eight-ball", "snooker"), Range(1, Setting("BILLIARDS_GAMES", 1) + 1)),
                          [](const auto& test) {
                              const char* name = std::get<0>(test.param) == "snooker" ? "Snooker" : "EightBall";
                              return name + std::to_string(std::get<1>(test.param));

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/FramePacer.h"
 #include "engine/core/Log.h"
+#include "foundation/Engine.h"
 #include "tests/e2e/support/Venue.h"
 
 namespace billiards {
@@ -11,10 +12,10 @@ namespace billiards {
 class LocalClient {
 public:
     /// An empty `scene` is start-up.
-    LocalClient(const Venue& venue, const std::string& account, engine::AppOptions options = {.headless = true},
+    LocalClient(const Venue& venue, const std::string& account, AppOptions options = {.headless = true},
                 const std::string& scene = {});
 
-    engine::Application& App() { return m_application; }
+    Application& App() { return m_application; }
     /// One frame of 1/60 s, no sooner than the venue's speed allows.
     void RunFrame();
     /// False when the client quits, or that many seconds of its clock pass, first.
@@ -29,9 +30,9 @@ public:
 private:
     int m_speed;
     std::vector<std::string> m_exceptions;
-    engine::Log::Hook m_hook;
-    engine::Application m_application;
-    engine::FramePacer m_pacer;
+    Log::Hook m_hook;
+    Application m_application;
+    FramePacer m_pacer;
 };
 
 } // namespace billiards
