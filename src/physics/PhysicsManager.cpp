@@ -169,7 +169,7 @@ void PhysicsManager::HoldDisplayBehindSimulation() {
 ReplaySounds PhysicsManager::ShowBallsAtSyncTime() {
     ReplaySounds sounds;
     for (BallListener& ball : m_table.Balls()) {
-        if (ball.SyncToTargetByTime(m_fSyncTime, sounds))
+        if (ball.SyncToTargetByTime(m_fSyncTime, sounds) && !(m_client && m_client->IsPractising()))
             InsideMsgUtil::SendInsideMsg(PhysicsMsg::BALL_TO_POCKET_BOTTOM, ball.ID());
     }
     return sounds;

@@ -226,8 +226,12 @@ void MatchShots::PlaySegmentationSound(std::string_view key, float strength) {
     BLD_SoundManage::PlaySegmentationSound(key, strength);
 }
 
+bool MatchShots::IsPractising() const {
+    return MatchGuide::IsShowingGuide();
+}
+
 bool MatchShots::TakeReplayEnd() {
-    if (!MatchGuide::IsShowingGuide())
+    if (!IsPractising())
         return false;
     MatchGuide::Instance->ShowNextStep();
     return true;

@@ -36,6 +36,7 @@ public:
                                     std::int64_t pureCalculateTicks) override;
     int GetNowPlayerFirstAimBall() override;
     void PlaySegmentationSound(std::string_view key, float strength) override;
+    bool IsPractising() const override;
     bool TakeReplayEnd() override;
 
 protected:

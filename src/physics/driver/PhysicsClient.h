@@ -21,6 +21,8 @@ public:
     virtual int GetNowPlayerFirstAimBall() = 0;
     /// Plays the sample of this key that suits a strength of 0 to 1.
     virtual void PlaySegmentationSound(std::string_view key, float strength) = 0;
+    /// True keeps pots off the bus, which may still be an earlier scene's while a guide shows.
+    virtual bool IsPractising() const { return false; }
     /// The replay has ended. True keeps "all_balls_stop" off the bus, for a guide that takes it directly.
     virtual bool TakeReplayEnd() { return false; }
 };

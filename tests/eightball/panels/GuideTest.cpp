@@ -5,6 +5,8 @@
 namespace billiards {
 namespace {
 
+using testing::Each, testing::Field, testing::HasSubstr, testing::Not;
+
 class Guide : public MatchFixture {
 public:
     Guide() : MatchFixture("eight-ball") {}
@@ -22,6 +24,11 @@ public:
         Preferences::Reload();
         EXPECT_EQ(Preferences::GetInt("guide_ok"), 1);
         EXPECT_EQ(Preferences::GetInt("guide_step"), 6);
+    }
+    void ExpectAFairBreak() {
+        UntilNextTurn([&] { SeatOpponent(); });
+        Shoot(1);
+        ExpectTableAsRefereed();
     }
     /// Drags the stick round the cue ball, from one direction of aim to another, in degrees from the long axis.
     void TurnStick(float from, float to) {
@@ -87,13 +94,10 @@ TEST_P(GuideTour, AFingerPotsBothPracticeBallsAndThenPlaysAMatch) {
     Look("6_ending");
     EXPECT_NE(Table().Shot().IntoPocketMask() & 2, 0);
     EXPECT_EQ(wire.connections, 0);
+    EXPECT_THAT(log.Entries(), Each(Field(&LogEntry::message, Not(HasSubstr("InsideMsgUtil"))))) << "A pot was announced";
     Tap("6_ending/BG/Btn_next");
     ExpectNetworkStarts();
-
-    SeatOpponent();
-    Await("the break", IsOwnTurn);
-    Shoot(1);
-    ExpectTableAsRefereed();
+    ExpectAFairBreak();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GuideTour,
@@ -144,11 +148,7 @@ TEST_F(Guide, SkippedInTheMiddleOfAShotLeavesACleanTable) {
     ASSERT_TRUE(IsShown("3_power"));
     Tap("Button_skip");
     ExpectNetworkStarts();
-
-    SeatOpponent();
-    Await("the break", IsOwnTurn);
-    Shoot(1);
-    ExpectTableAsRefereed();
+    ExpectAFairBreak();
 }
 
 } // namespace

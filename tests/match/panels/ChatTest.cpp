@@ -57,6 +57,7 @@ public:
         other.sex = 1;
         other.eightBall = other.snooker = {.played = 9, .won = 7};
         StartGame(Breaker::Opponent);
+        RunSeconds(2);
     }
 
     static bool IsSnooker() { return GetParam() == "snooker"; }
@@ -201,6 +202,7 @@ TEST_P(Chat, TheCardShowsThePlayerAndClosesOnlyOnATapBesideIt) {
     EXPECT_THAT(TextOf(InCard("Other", "Text_Num")), HasSubstr(">9<"));
     EXPECT_THAT(TextOf(InCard("Other", "Text_WinRate")), HasSubstr(">77%<"));
     EXPECT_EQ(Shown(InCard("Other", "ImgSexType")).GetComponent<Image>()->GetSprite()->Name(), "8ball_grxx_gender_girl");
+    EXPECT_EQ(Shown(InCard("Other", "ImgSexType")).Size(), Vector2(32, 32));
     EXPECT_EQ(IsShown(InCard("Other", "Button_DJ/12")), !IsSnooker());
     if (IsSnooker()) {
         EXPECT_THAT(TextOf("Other/Text_ID"), testing::StartsWith("ID:****"));
