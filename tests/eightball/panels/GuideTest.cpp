@@ -94,14 +94,16 @@ TEST_P(GuideTour, AFingerPotsBothPracticeBallsAndThenPlaysAMatch) {
     Look("6_ending");
     EXPECT_NE(Table().Shot().IntoPocketMask() & 2, 0);
     EXPECT_EQ(wire.connections, 0);
-    EXPECT_THAT(log.Entries(), Each(Field(&LogEntry::message, Not(HasSubstr("InsideMsgUtil"))))) << "A pot was announced";
+    EXPECT_THAT(log.Entries(), Each(Field(&LogEntry::message, Not(HasSubstr("InsideMsgUtil")))))
+        << "A pot was announced";
     Tap("6_ending/BG/Btn_next");
     ExpectNetworkStarts();
     ExpectAFairBreak();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GuideTour,
-                         testing::Values(GuideScreen{{1280, 720}}, GuideScreen{{1560, 720}, 0}, GuideScreen{{1024, 768}}),
+                         testing::Values(GuideScreen{{1280, 720}}, GuideScreen{{1560, 720}, 0},
+                                         GuideScreen{{1024, 768}}),
                          [](const auto& screen) { return std::to_string(screen.param.size.width); });
 
 TEST_F(Guide, IsDueUntilItsLastPageWasReached) {
@@ -124,7 +126,8 @@ TEST_F(Guide, ResumesAtTheStickAndAllowsOnlyWhatThePageTeaches) {
     RunFrames(2);
     EXPECT_FALSE(Offer("stick", "pointer_down"));
 
-    for (const Vector3 path : {Vector3(1, 0, 0.44f), Vector3(1, 0, 0.32f), Vector3(-1, 0, -0.38f), Vector3(1, 0, 0.4373f)}) {
+    for (const Vector3 path :
+         {Vector3(1, 0, 0.44f), Vector3(1, 0, 0.32f), Vector3(-1, 0, -0.38f), Vector3(1, 0, 0.4373f)}) {
         EXPECT_FALSE(Offer("power", "pointer_down"));
         EXPECT_TRUE(Offer("wheel", "pointer_down"));
         AimHitInfo aim;

@@ -66,8 +66,9 @@ public:
         return fmt::format("{}/{}{}", card, IsSnooker() ? "" : "ImgBg/", part);
     }
     static bool IsSounding(std::string_view name) {
-        return std::ranges::any_of(SoundFactory::GetInstance().GetNode().GetComponentsInChildren<AudioSource>(),
-                                   [&](const auto& source) { return source->IsPlaying() && source->GetClip()->Name() == name; });
+        return std::ranges::any_of(
+            SoundFactory::GetInstance().GetNode().GetComponentsInChildren<AudioSource>(),
+            [&](const auto& source) { return source->IsPlaying() && source->GetClip()->Name() == name; });
     }
     static Vector3 Avatar(std::string_view box) { return Shown(fmt::format("{}/BtnHeadIcon", box)).Position(); }
 
@@ -113,7 +114,8 @@ TEST_P(Chat, ChoicesGoThroughTheServerAndShowAtTheOwnAvatar) {
     EXPECT_FALSE(IsShown("button_bq"));
     ExpectOpponentGets(GameChatType::Emoji, 5);
     AwaitShown("Self_FaceAni");
-    EXPECT_THAT(Shown("Self_FaceAni/TarvoAni").GetComponent<SkeletonGraphic>()->GetSkeletonData()->Name(), HasSubstr("jigu"));
+    EXPECT_THAT(Shown("Self_FaceAni/TarvoAni").GetComponent<SkeletonGraphic>()->GetSkeletonData()->Name(),
+                HasSubstr("jigu"));
 
     Open("Btn_Chat");
     Tap(IsSnooker() ? "button_chat" : "button_lt");
@@ -162,8 +164,9 @@ TEST_P(Chat, EveryPropFliesToItsTargetSoundsLandsAndGoes) {
         int id;
         double flight;
         bool soundsAtLaunch;
-    } cases[] = {{0, 0.9, true},    {1, 0.6, true},   {2, 0.7, false},  {3, 0.7, true},    {4, 0.55, true}, {5, 0.4, false},
-                 {10, 0.55, false}, {11, 0.55, true}, {12, 0.65, true}, {13, 0.55, false}, {14, 0.4, true}, {15, 0.7, false}};
+    } cases[] = {{0, 0.9, true},   {1, 0.6, true},    {2, 0.7, false},   {3, 0.7, true},
+                 {4, 0.55, true},  {5, 0.4, false},   {10, 0.55, false}, {11, 0.55, true},
+                 {12, 0.65, true}, {13, 0.55, false}, {14, 0.4, true},   {15, 0.7, false}};
     for (const auto& [id, flight, soundsAtLaunch] : cases) {
         SCOPED_TRACE(id);
         const Prop& prop = *Prop::Find(id);
@@ -187,11 +190,13 @@ TEST_P(Chat, EveryPropFliesToItsTargetSoundsLandsAndGoes) {
     RunSeconds(0.2);
     EXPECT_EQ(Shown("Face_Ani_Layer").ChildCount(), 0);
 
-    OpponentSends(GameChatType::PlayerDetailEmoji, 0);
-    OpponentSends(GameChatType::PlayerDetailEmoji, 12);
-    AwaitShown("ani_face_12");
-    EXPECT_TRUE(IsShown("ani_face_0"));
-    Shown("Face_Ani_Layer").GetComponent<IThrownProps>()->ClearAll();
+    const auto props = Shown("Face_Ani_Layer").GetComponent<IThrownProps>();
+    for (const int id : {0, 12})
+        props->ShowFaceAni(id, Avatar("Self_Info"), Avatar("Other_Info"));
+    RunSeconds(0.8);
+    EXPECT_TRUE(IsShown("ani_face_0/ImgIcon"));
+    EXPECT_TRUE(IsShown("ani_face_12/AniTarvo"));
+    props->ClearAll();
     RunFrames();
     EXPECT_EQ(Shown("Face_Ani_Layer").ChildCount(), 0);
 }
@@ -201,7 +206,8 @@ TEST_P(Chat, TheCardShowsThePlayerAndClosesOnlyOnATapBesideIt) {
     Picture("card");
     EXPECT_THAT(TextOf(InCard("Other", "Text_Num")), HasSubstr(">9<"));
     EXPECT_THAT(TextOf(InCard("Other", "Text_WinRate")), HasSubstr(">77%<"));
-    EXPECT_EQ(Shown(InCard("Other", "ImgSexType")).GetComponent<Image>()->GetSprite()->Name(), "8ball_grxx_gender_girl");
+    EXPECT_EQ(Shown(InCard("Other", "ImgSexType")).GetComponent<Image>()->GetSprite()->Name(),
+              "8ball_grxx_gender_girl");
     EXPECT_EQ(Shown(InCard("Other", "ImgSexType")).Size(), Vector2(32, 32));
     EXPECT_EQ(IsShown(InCard("Other", "Button_DJ/12")), !IsSnooker());
     if (IsSnooker()) {
@@ -234,6 +240,8 @@ TEST_P(Chat, TheCardShowsThePlayerAndClosesOnlyOnATapBesideIt) {
 
 TEST_P(Chat, AThrownPropRestsItsOwnButtonForFiveSeconds) {
     const std::string egg = InCard("Other", "Button_DJ/4");
+    // The relay takes real time, which must not use up the rest.
+    const int fullSpeed = std::exchange(speed, 2);
     Open("Other_Info/BtnHeadIcon");
     Tap(egg);
     const double thrownAt = Clock::RealTime();
@@ -245,10 +253,12 @@ TEST_P(Chat, AThrownPropRestsItsOwnButtonForFiveSeconds) {
     Open("Other_Info/BtnHeadIcon");
     Picture("resting");
     Tap(egg);
-    EXPECT_NEAR(Shown(egg + "/mask").GetComponent<Image>()->GetFillAmount(), 1 - (Clock::RealTime() - thrownAt) / 5, 0.02);
+    EXPECT_NEAR(Shown(egg + "/mask").GetComponent<Image>()->GetFillAmount(), 1 - (Clock::RealTime() - thrownAt) / 5,
+                0.02);
     Tap(InCard("Other", "Button_DJ/1"));
     ExpectOpponentGets(GameChatType::PlayerDetailEmoji, 0);
 
+    speed = fullSpeed;
     RunSeconds(5);
     Open("Other_Info/BtnHeadIcon");
     EXPECT_FALSE(IsShown(egg + "/mask"));
