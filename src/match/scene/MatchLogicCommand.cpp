@@ -5,6 +5,7 @@
 #include "foundation/wire/HttpMsgType.h"
 #include "foundation/wire/LobbyReplies.h"
 #include "foundation/wire/XConvert.h"
+#include "lobby/wire/TableMessages.h"
 #include "match/state/MatchDefine.h"
 #include "match/state/MatchTableItem.h"
 #include "match/wire/MatchMessages.h"
@@ -34,6 +35,11 @@ bool IsFailure(const std::string& event) {
 } // namespace
 
 void MatchLogicCommand::HandleNetMsg(int iMsgType, ByteView pMsg, const std::string& strSocketDispatcherKey) {
+    // No leave notice says that the table of an earlier connection has broken up meanwhile.
+    if (iMsgType == AG_FactoryMessage::GAME_GAMEINFO_RES_MSG &&
+        XConvert::ToObject<GameInfoResDef>(pMsg).ResType == GameInfoKind::kMustSitDown)
+        MatchTableItem::Instance()->LeaveTable();
+
     if (iMsgType == AG_FactoryMessage::GAME_AGAIN_LOGIN_MSG || iMsgType == MatchMessage::kGameStart)
         SetGameState(A_GAME_STATE::A_GAME_START);
     else if (iMsgType == MatchMessage::kGameResult)

@@ -28,6 +28,8 @@ public:
     void SetPosByNet(Vector3 position, float seconds, int iMoveState) override;
 
     void OnCreate() override;
+    /// A glide that outlived its table would move the cue ball of the next one.
+    void OnDisable() override { m_netGlide.reset(); }
     void OnFrame() override;
     void OnLateFrame() override;
 
