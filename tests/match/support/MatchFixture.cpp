@@ -199,10 +199,14 @@ void MatchFixture::LineUp(int id, TablePoint cue, Vector3 direction) {
     AimAtBall(id);
 }
 
-void MatchFixture::Pot(int id) {
+void MatchFixture::LineUpPot(int id) {
     const TableMeasures& table = Table().Measures();
     LineUp(id, {table.pockets[1].centre.x, table.centreLineZ - table.boardMaxZ * 0.4f}, {0, 0, 1});
-    Shoot(0.35f);
+}
+
+void MatchFixture::Pot(int id) {
+    LineUpPot(id);
+    Shoot(kPotPower);
 }
 
 void MatchFixture::Hit(int id) {

@@ -23,6 +23,7 @@ namespace billiards {
 class MatchFixture : public ClientFixture {
 public:
     enum class Breaker { Player, Opponent };
+    static constexpr float kPotPower = 0.35f;
 
     /// The client is the account `accounts`-1 and the opponent `accounts`-2: "eight-ball", "snooker" or "private".
     explicit MatchFixture(std::string accounts);
@@ -63,7 +64,8 @@ public:
     void PullAndRelease(float power);
     void Shoot(float power);
     void DragCueBallTo(TablePoint place);
-    /// Lays the ball and the cue ball in line with a middle pocket, and pots it.
+    /// Lays the ball and the cue ball in line with a middle pocket, and aims. `kPotPower` then pots it.
+    void LineUpPot(int id);
     void Pot(int id);
     /// Lays the two in line along the table and strikes the ball into the cushion, without a pot.
     void Hit(int id);

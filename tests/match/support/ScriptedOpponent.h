@@ -30,9 +30,10 @@ public:
     /// Reads what has arrived.
     void Pump();
 
+    void Send(ByteView message) const { m_link.value().Send(message); }
     template <class Record>
     void Send(int type, const Record& record) const {
-        m_link.value().Send(server::Compose(type, record));
+        Send(server::Compose(type, record));
     }
     void GetReady() const;
     void Aim(FloatPair direction) const;
@@ -40,7 +41,7 @@ public:
     void RequestShot(FloatPair spin = {}) const;
     /// Of a shot from the balls as they lie on `table`.
     Bytes ReportOf(const StagedShot& shot, const PhysicsTable& table) const;
-    void Report(const StagedShot& shot, const PhysicsTable& table) const { m_link.value().Send(ReportOf(shot, table)); }
+    void Report(const StagedShot& shot, const PhysicsTable& table) const { Send(ReportOf(shot, table)); }
     void TimeOut() const;
 
     /// From 0; negative until it is seated.

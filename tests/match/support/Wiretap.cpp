@@ -7,10 +7,9 @@ void Wiretap::Pump() {
         Carry(*m_line);
     if (m_line && (m_line->client.HasEnded() || m_line->server.HasEnded()))
         Cut();
-    if (std::optional<Peer> client = m_listener.TryAccept()) {
+    if (std::optional<Peer> client = m_listener ? m_listener->TryAccept() : std::nullopt) {
         ++connections;
-        if (!refuses)
-            m_line.emplace(Line{MessageLink(std::move(*client)), MessageLink::Dial(serverPort)});
+        m_line.emplace(Line{MessageLink(std::move(*client)), MessageLink::Dial(serverPort)});
     }
 }
 

@@ -9,7 +9,7 @@ namespace billiards {
 class Wiretap {
 public:
     /// The client is to connect here.
-    int Port() const { return m_listener.Number(); }
+    int Port() const { return m_listener->Number(); }
     /// Passes on what has arrived.
     void Pump();
 
@@ -23,11 +23,11 @@ public:
     void Cut() { m_line.reset(); }
     /// The connection stays open but carries nothing more. A new one works.
     void FallSilent() { m_line.value().isSilent = true; }
+    /// New connections are refused from now on.
+    void StopListening() { m_listener.reset(); }
     bool IsConnected() const { return m_line.has_value(); }
 
     int serverPort = 0;
-    /// While set, every new connection is closed as soon as it is made.
-    bool refuses = false;
     /// May change a message on its way to the client, or empty it to swallow it.
     std::function<void(int type, Bytes& message)> tamper;
 
@@ -44,7 +44,7 @@ private:
 
     void Carry(Line& line);
 
-    LoopbackPort m_listener;
+    std::optional<LoopbackPort> m_listener{std::in_place};
     std::optional<Line> m_line;
 };
 
