@@ -1,0 +1,101 @@
+#include "engine/platform/Preferences.h"
+#include "match/scene/MatchScene.h"
+#include "shell/config/ServerProfiles.h"
+#include "tests/snooker/flow/SnookerMatch.h"
+
+namespace billiards::frame_test {
+namespace {
+
+using testing::EndsWith;
+using testing::StartsWith;
+
+/// What the scenes of both games share is tried through snooker's, which has packs to download.
+struct MatchSceneTest : SnookerMatch {
+    void LaunchUntilLoading() {
+        LaunchPlayer();
+        Await("the scene", [] { return MatchScene::Instance && IsShown("bld_loading_Layer"); });
+        RunFrames(2);
+    }
+    static void Stall(int stage) {
+        MatchScene::Instance->SetCurrentProcess(stage, 0, 1, 0.5f);
+        Clock::Advance(8.1);
+        MatchScene::Instance->SetCurrentProcess(stage, 0, 1, 0.5f);
+    }
+    static BLD_BackLobbyData HandOver() { return *GDUtil::MyPlay<SNK_PlayerNode>()->m_dataBackLobby; }
+    void StayAway(double seconds) {
+        world.SetFocus(false);
+        RunFrames();
+        Clock::Advance(seconds);
+        world.SetFocus(true);
+        RunFrames();
+    }
+};
+
+TEST_F(MatchSceneTest, OneStallIsRetriedAndTheMatchBegins) {
+    LaunchUntilLoading();
+    Stall(LoadStage::kFetching);
+    AwaitShown(kSearching, 120);
+    EXPECT_EQ(Preferences::GetInt("is_skip_zip"), 0);
+    EXPECT_EQ(Preferences::GetInt("snooker_first_loaded"), 1);
+}
+
+TEST_F(MatchSceneTest, ASecondStallEndsInTheLobbyWithItsCode) {
+    LaunchUntilLoading();
+    Stall(LoadStage::kManifest);
+    Stall(LoadStage::kExtractingZip);
+    EXPECT_THAT(HandOver().strExceptionMsg, StartsWith("[37]Unzip["));
+    EXPECT_EQ(Preferences::GetInt("is_skip_zip"), 2);
+    AwaitLobby();
+    AwaitText("[Err G6]");
+}
+
+TEST_F(MatchSceneTest, ADeadDownloadServerEndsWithG5AndTheLobbyWhichNeedsItTooReturnsToTheHost) {
+    LaunchPlayer();
+    Await("the configuration", [] { return !ServerProfiles::GetHttpURL().empty(); });
+    ServerProfiles::m_pServerInfo.m_strResourceURL = kDeadAddress;
+    ASSERT_TRUE(RunUntilScene(SceneConstants::LobbyScene, 120));
+    const auto player = GDUtil::GetPlay<SNK_PlayerNode>(SceneConstants::SnookerScene);
+    EXPECT_THAT(player->m_dataBackLobby->data.szBackEventValue, EndsWith("[Err G5]"));
+    EXPECT_EQ(RunUntilQuit(120).iBackEventType, AppBackCocosManager::ET_START_ERR);
+}
+
+TEST_F(MatchSceneTest, AnExceptionWhileLoadingEndsWithG2) {
+    expectsExceptions = true;
+    LaunchUntilLoading();
+    Log::Write(LogType::Exception, "what", "where");
+    AwaitLobby();
+    AwaitText("[Err G2]");
+}
+
+TEST_F(MatchSceneTest, TheFirstExceptionOfAMatchEndsItWithG1) {
+    expectsExceptions = true;
+    StartAtOwnTurn();
+    PullAndRelease(1);
+    Log::Write(LogType::Exception, "what", "where");
+    Log::Write(LogType::Exception, "a consequence", "elsewhere");
+    EXPECT_EQ(HandOver().strExceptionMsg, "[37]what\nwhere");
+    AwaitLobby();
+    AwaitText("Unknown Error!\n[Err G1]");
+    EXPECT_FALSE(wire.IsConnected());
+    EXPECT_EQ(log.Count(LogType::Exception), 2);
+}
+
+TEST_F(MatchSceneTest, OnlyAnAbsenceOfMoreThanAQuarterOfAnHourEndsAtTheLogin) {
+    LaunchUntilLoading();
+    StayAway(1);
+    SeatOpponent();
+    AwaitShown("MainUI", 120);
+    Lose();
+
+    Clock::Advance(1000);
+    world.SetFocus(true);
+    RunFrames();
+    EXPECT_FALSE(HasQuit()) << "the focus was never lost";
+    StayAway(899);
+    Await("a new connection", [&] { return wire.connections == 2; });
+    StayAway(901);
+    EXPECT_EQ(RunUntilQuit(1).iBackSceneType, AppBackCocosManager::ST_LOGIN);
+}
+
+} // namespace
+} // namespace billiards::frame_test
