@@ -200,7 +200,7 @@ void SNK_LogicMediator::PrepareCueBall(int whiteBallState) {
     const bool isPlacedAlready = std::exchange(m_bSetWhiteBallPosByAgainLogin, false);
     if (!isPlacedAlready && (IsInTheD(whiteBallState) || isBlackRespotted))
         TableView().ResetWhiteBallPosition();
-    if (isBlackRespotted && !Physics().GetBallByID(kLastColourId)->IsOnTable())
+    if (isBlackRespotted)
         Respot(kLastColourId);
 }
 
@@ -254,9 +254,18 @@ void SNK_LogicMediator::CallBack_BallToPocketBottom(int iBallID) {
 }
 
 void SNK_LogicMediator::OnBallsAtRest() {
+    NoteBallsThatLeftByNoPocket();
     TableView().ActivateAllBalls();
     ResetAllIllegalBalls();
     Display().RefreshPlayerScore();
+}
+
+void SNK_LogicMediator::NoteBallsThatLeftByNoPocket() {
+    for (const BallListener& ball : Physics().Table().Balls()) {
+        const bool wasInPlay = ball.ID() == kCueBallId || Frame().IsBallOnTable(ball.ID());
+        if (wasInPlay && !ball.IsOnTable() && std::ranges::count(m_lstGoalBalls, ball.ID()) == 0)
+            CallBack_BallToPocketBottom(ball.ID());
+    }
 }
 
 bool SNK_LogicMediator::TargetStaysDown() const {

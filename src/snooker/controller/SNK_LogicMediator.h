@@ -48,6 +48,8 @@ private:
     void HandleMoveColorBallInfo(const SNK_MoveColorBallInfoDef& placement);
     void PutAwayColoursBelowTarget();
     void PrepareCueBall(int whiteBallState);
+    /// The referee counts them as potted.
+    void NoteBallsThatLeftByNoPocket();
     void ResetAllIllegalBalls();
     bool TargetStaysDown() const;
     void Respot(int iBallID);

@@ -215,7 +215,28 @@ void MatchFixture::Hit(int id) {
     Shoot(0.3f);
 }
 
+void MatchFixture::ConfirmDialog() {
+    RunSeconds(kDialogEntranceSeconds);
+    Tap("Msg/Root/BtnConfirm");
+}
+
 // Looking
+
+testing::AssertionResult MatchFixture::LiesAt(int id, TablePoint place, float tolerance) {
+    const Vector3 wanted{place.x, Table().Measures().BallHeight(), place.z};
+    for (const Vector3 is : {PositionOf(id), Table().GetBallByID(id)->TargetBall()->Position()})
+        if (!(Distance(is, wanted) <= tolerance))
+            return testing::AssertionFailure() << "ball " << id << " is at " << is.x << ", " << is.y << ", " << is.z;
+    return testing::AssertionSuccess();
+}
+
+std::vector<int> MatchFixture::GlowingBalls() {
+    std::vector<int> ids;
+    for (const BallListener& ball : Table().ObjectBalls())
+        if (const Handle<Node> glow = ball.TargetBall()->Find("eff_light"); glow && glow->IsActiveInHierarchy())
+            ids.push_back(ball.ID());
+    return ids;
+}
 
 Vector2 MatchFixture::ScreenPointOf(Vector3 onTable) {
     return CameraController::Instance()->GetCurrentCamera()->WorldToScreenPoint(onTable).XY();

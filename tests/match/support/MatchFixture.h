@@ -69,6 +69,8 @@ public:
     void Pot(int id);
     /// Lays the two in line along the table and strikes the ball into the cushion, without a pot.
     void Hit(int id);
+    /// Lets the message box come in first.
+    void ConfirmDialog();
     /// Moves a ball behind the game's back: the shooter's table is the one that counts.
     static void Lay(int id, TablePoint place);
 
@@ -77,6 +79,9 @@ public:
     static PhysicsTable& Table() { return PhysicsManager::Instance()->Table(); }
     static MatchTableItem& State() { return *MatchTableItem::Instance(); }
     static Vector3 PositionOf(int id) { return Table().GetBallByID(id)->Position(); }
+    /// Both the simulated ball and the visible one.
+    static testing::AssertionResult LiesAt(int id, TablePoint place, float tolerance = 0.001f);
+    static std::vector<int> GlowingBalls();
     static Vector2 ScreenPointOf(Vector3 onTable);
     static bool IsOwnTurn() { return IsShown("MainUI/ShootControl"); }
     static bool HasBallInHand() { return IsShown("BallMoveTouchLayer/BallMoveTouchPanel"); }
@@ -88,6 +93,8 @@ public:
     nlohmann::json Referee(std::string_view event = "turn");
     /// Every ball, simulated and visible, lies where the referee has it.
     void ExpectTableAsRefereed();
+
+    static constexpr double kDialogEntranceSeconds = 0.5;
 
     Wiretap wire;
     ScriptedOpponent opponent;

@@ -69,8 +69,7 @@ TEST_F(AfterFrame, WithNoReliefLeftThePlayerIsSentToTheLobby) {
     GoBroke();
     Tap(kPlayAgain);
     ExpectToBeSentAway(Tips::lackOfGoldGet);
-    EXPECT_EQ(GDUtil::GetPlay<SNK_PlayerNode>(SceneConstants::SnookerScene)->m_dataBackLobby->data.iBackEventType,
-              Back::ET_NO_MONEY);
+    EXPECT_EQ(HandOver().data.value().iBackEventType, Back::ET_NO_MONEY);
 }
 
 TEST_F(AfterFrame, SoIsOneWhoseReliefIsRefused) {
@@ -126,10 +125,10 @@ TEST_F(AfterFrame, AFirstVisitDownloadsItsPackAndLeadsThroughTheLobbyToAnotherRo
 
     // The second visit downloads nothing.
     ServerProfiles::m_pServerInfo.m_strResourceURL = kDeadAddress;
-    if (IsShown("btn_snooker"))
-        TapAndSettle("btn_snooker");
+    TapAndSettle("btn_snooker");
     Tap("room_2/btn_room");
-    Await("the next table", [] { return SNK_TableItem::Instance() && IsShown("MainUI"); }, 120);
+    Await(
+        "the next table", [] { return SNK_TableItem::Instance() && IsShown("MainUI"); }, 120);
     EXPECT_EQ(Frame().BasePoint, 2'000);
     Await("the first turn", [] { return Frame().m_iNowShootPlayer >= 0; });
     opponent.RequestShot();
@@ -144,8 +143,6 @@ TEST_F(AfterFrame, AFirstVisitDownloadsItsPackAndLeadsThroughTheLobbyToAnotherRo
     ConfirmDialog();
     AwaitLobby();
     RunSeconds(1);
-    if (IsShown("btn_back"))
-        TapAndSettle("btn_back");
     TapAndSettle("BtnMenu");
     Tap("btn_exit");
     ConfirmDialog();

@@ -1,3 +1,4 @@
+#include "lobby/table/AG_GameText.h"
 #include "tests/snooker/flow/SnookerMatch.h"
 
 namespace billiards::frame_test {
@@ -121,13 +122,12 @@ TEST_F(Frames, AColourWhoseSpotIsTakenGoesToAHigherOneOrBehindItsOwn) {
 
 TEST_F(Frames, AColourThatLeavesTheTableByNoPocketComesBackToo) {
     StartGame(Breaker::Opponent);
-    Bytes report = opponent.ReportOf({.firstHit = 1, .potted = {kBlue, 4}}, Table());
-    auto head = XConvert::ToObject<HitResultInfoDef>(report);
-    head.uiIntoPocketInfo = 0;
-    std::ranges::copy(XConvert::ToByte(head), report.begin());
-    wire.tamper = [&](int type, Bytes& message) {
-        if (type == MatchMessage::kHitResult)
-            message = report;
+    wire.tamper = [](int type, Bytes& message) {
+        if (type != MatchMessage::kHitResult)
+            return;
+        auto head = XConvert::ToObject<HitResultInfoDef>(message);
+        head.uiIntoPocketInfo = 0;
+        std::ranges::copy(XConvert::ToByte(head), message.begin());
     };
     OpponentPlays({.firstHit = 1, .potted = {kBlue, 4}});
     EXPECT_TRUE(LiesAt(kBlue, SpotOf(kBlue)));
@@ -230,6 +230,11 @@ TEST_F(LastBlack, APotThatLevelsTheScoresSpotsItAgainWithTheCueBallInHand) {
 
 TEST_F(LastBlack, SoDoesAFoulThatLeavesItOnTheTableAndTheNextFoulLoses) {
     OpponentPlays({.firstHit = kBlack, .moved = {{0, kOpenCloth}, {kBlack, {1.5f, -0.9f}}}});
+    // The turn alone must be enough.
+    wire.tamper = [](int type, Bytes& message) {
+        if (type == SNK_FactoryMessage::SNK_GAME_DRAW_SERVER_MSG)
+            message.clear();
+    };
     Shoot(0.05f);
     EXPECT_FALSE(IsOwnTurn());
     ExpectTheDecider();

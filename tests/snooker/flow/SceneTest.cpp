@@ -21,7 +21,6 @@ struct MatchSceneTest : SnookerMatch {
         Clock::Advance(8.1);
         MatchScene::Instance->SetCurrentProcess(stage, 0, 1, 0.5f);
     }
-    static BLD_BackLobbyData HandOver() { return *GDUtil::MyPlay<SNK_PlayerNode>()->m_dataBackLobby; }
     void StayAway(double seconds) {
         world.SetFocus(false);
         RunFrames();
@@ -31,11 +30,11 @@ struct MatchSceneTest : SnookerMatch {
     }
 };
 
-TEST_F(MatchSceneTest, OneStallIsRetriedAndTheMatchBegins) {
+TEST_F(MatchSceneTest, AStalledZipIsLeftOutAndTheMatchBegins) {
     LaunchUntilLoading();
     Stall(LoadStage::kFetching);
     AwaitShown(kSearching, 120);
-    EXPECT_EQ(Preferences::GetInt("is_skip_zip"), 0);
+    EXPECT_EQ(Preferences::GetInt("is_skip_zip"), 1);
     EXPECT_EQ(Preferences::GetInt("snooker_first_loaded"), 1);
 }
 
@@ -54,8 +53,7 @@ TEST_F(MatchSceneTest, ADeadDownloadServerEndsWithG5AndTheLobbyWhichNeedsItTooRe
     Await("the configuration", [] { return !ServerProfiles::GetHttpURL().empty(); });
     ServerProfiles::m_pServerInfo.m_strResourceURL = kDeadAddress;
     ASSERT_TRUE(RunUntilScene(SceneConstants::LobbyScene, 120));
-    const auto player = GDUtil::GetPlay<SNK_PlayerNode>(SceneConstants::SnookerScene);
-    EXPECT_THAT(player->m_dataBackLobby->data.szBackEventValue, EndsWith("[Err G5]"));
+    EXPECT_THAT(HandOver().data.value().szBackEventValue, EndsWith("[Err G5]"));
     EXPECT_EQ(RunUntilQuit(120).iBackEventType, AppBackCocosManager::ET_START_ERR);
 }
 
@@ -94,7 +92,7 @@ TEST_F(MatchSceneTest, OnlyAnAbsenceOfMoreThanAQuarterOfAnHourEndsAtTheLogin) {
     StayAway(899);
     Await("a new connection", [&] { return wire.connections == 2; });
     StayAway(901);
-    EXPECT_EQ(RunUntilQuit(1).iBackSceneType, AppBackCocosManager::ST_LOGIN);
+    EXPECT_EQ(RunUntilQuit(1).iBackScene, AppBackCocosManager::BS_QUIT_TO_LOGIN);
 }
 
 } // namespace

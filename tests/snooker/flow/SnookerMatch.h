@@ -49,6 +49,10 @@ public:
     }
 
     static SNK_TableItem& Frame() { return *SNK_TableItem::Instance(); }
+    /// What the match has left for the lobby, until that acts on it.
+    static BLD_BackLobbyData HandOver() {
+        return *GDUtil::GetPlay<SNK_PlayerNode>(SceneConstants::SnookerScene)->m_dataBackLobby;
+    }
     static TablePoint SpotOf(int colour) { return kColourSpots.at(colour - kFirstColourId); }
     static std::string TextOf(std::string_view path) { return Shown(path).GetComponent<Text>()->GetText(); }
     /// As the display has it, the player's first.
