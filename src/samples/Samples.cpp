@@ -3,6 +3,8 @@
 #include "samples/demos/DemoMainPanels.h"
 #include "samples/demos/Demo_AS_GameScene.h"
 #include "samples/demos/Demo_GameScene.h"
+#include "samples/devtools/DebugConsole.h"
+#include "samples/devtools/DevTools.h"
 #include "samples/game/GameLogicMediator.h"
 #include "samples/game/GameScene.h"
 #include "samples/hgame/HG_GameScene.h"
@@ -42,9 +44,12 @@ void RegisterComponents(Registry& registry) {
     registry.Add<Demo_AS_MainPannel>("Demo_AS_MainPannel");
     registry.Add<Demo_GameScene>("Demo_GameScene");
     registry.Add<Demo_MainPannel>("Demo_MainPannel");
+
+    RegisterDevTools(registry);
 }
 
 void Reset() {
+    DebugConsole::Reset();
     LoginLogicMediator::DestoryInstance();
     S_HistoryBigWin::CleanHistoryInfo();
     Demo_AS_GameScene_A::m_bFirstLoadOK = true;

@@ -25,7 +25,8 @@ EB_GameScene::EB_GameScene()
                   .loadedKey = "8ball_first_loaded",
                   .statisticsTag = BLD_Define::BHV_TEMP_C_8BALL,
                   .testVersion = "V1.01",
-                  .newGameVersion = 1},
+                  .newGameVersion = 1,
+                  .testOverlay = "Prefabs/TestOverlay"},
                  m_bFirstStart) {}
 
 void EB_GameScene::InitGameData() {

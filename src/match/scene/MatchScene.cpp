@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Registry.h"
 #include "engine/ui/input/PointerSystem.h"
 #include "foundation/dispatch/SimpleMsgDispatch.h"
 #include "foundation/scene/TransformUtil.h"
@@ -207,6 +208,13 @@ void MatchScene::InitMediator() {
     PlacePanels(*m_controller);
     Scene3D::Instance()->InitMediator();
     PhysicsManager::Instance()->InitMediator(m_controller);
+    PlaceTestOverlay();
+}
+
+void MatchScene::PlaceTestOverlay() const {
+    // The overlay belongs to the developer tools, so it is known here only by name.
+    if (AgentProfiles::IsTest() && Registry::Global().FindComponent("TestScript"))
+        UIRoot::Place(m_traits.testOverlay, "UI Canvas/80");
 }
 
 void MatchScene::PlaceSharedPanels(MatchMediator& controller) {

@@ -35,6 +35,8 @@ protected:
         /// Sent with the authentication: the first only in the test configuration.
         const char* testVersion;
         int newGameVersion;
+        /// The built-in template with the game's developer tools.
+        const char* testOverlay;
     };
 
     /// `firstStart` is the game's flag for the whole process.
@@ -82,6 +84,7 @@ private:
     void Destory() override;
 
     void CallBack_ShowLoadOK();
+    void PlaceTestOverlay() const;
     void CheckScreen_Step1();
     void SimulateBackForceGround(bool bFocus);
     void HandleEngineLog(const LogEntry& entry);

@@ -38,7 +38,8 @@ SNK_GameScene::SNK_GameScene()
                   .loadedKey = "snooker_first_loaded",
                   .statisticsTag = BLD_Define::BHV_TEMP_C_SNOOKER,
                   .testVersion = "V1.03",
-                  .newGameVersion = 0},
+                  .newGameVersion = 0,
+                  .testOverlay = "Prefabs/SnookerTestOverlay"},
                  m_bFirstStart) {}
 
 void SNK_GameScene::InitGameData() {
