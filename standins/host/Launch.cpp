@@ -5,6 +5,7 @@
 #include "engine/packs/PackSet.h"
 #include "engine/platform/Paths.h"
 #include "resources/packs/PVN_AssetLoadXmlMode.h"
+#include "shell/host/AppBackCocosManager.h"
 #include "shell/start/AppDelegate.h"
 #include "standins/host/DesktopHost.h"
 #include "standins/host/Libraries.h"
@@ -66,6 +67,9 @@ void Launch(const LaunchOptions& options) {
     ResetLibraries();
     if (!options.configFolder.empty())
         UseConfigFolder(options.configFolder);
+    // The test login starts a game without the host's record, and that game must find the packs too.
+    if (options.scene == AppBackCocosManager::kTestLoginScene)
+        AppDelegate::m_userLoginData = WithHostFolders({});
     LoadFirstScene(options.scene);
     InstallPacks(BuiltIn::PackFolder(), InstalledPacksFolder());
 
