@@ -42,19 +42,21 @@ TEST_F(TestLogin, StartsAGameAndComesBackWithItsValues) {
     Picker().SetValue(kPublicMode);
     Tap("Button");
     ASSERT_TRUE(RunUntilScene("BLD_Scene_8Ball", 120));
-    ASSERT_TRUE(RunUntil([] { return MatchTableItem::Instance()->GetTablePlayerNum() > 0; }, 120));
+    const auto isSeated = [] {
+        return IsShown("Match_Layer/Btn_Back") && MatchTableItem::Instance()->GetTablePlayerNum() > 0;
+    };
+    ASSERT_TRUE(RunUntil(isSeated, 120));
 
-    ASSERT_TRUE(RunUntilShown("Match_Layer/Btn_Back"));
     RunSeconds(2);
     Tap("Match_Layer/Btn_Back");
-    ASSERT_TRUE(RunUntilShown("btn_exit", 120));
-    RunSeconds(2);
-    Tap("btn_exit");
     ASSERT_TRUE(RunUntilScene("IDTokenLogin"));
     EXPECT_EQ(Field("InputUserToken").GetText(), account.szUserToken);
     EXPECT_EQ(Field("InputServerPort").GetText(), std::to_string(account.iServerPort));
     EXPECT_EQ(Picker().GetValue(), kPublicMode);
     EXPECT_FALSE(IsShown("InputRoomCode"));
+
+    Tap("Button");
+    ASSERT_TRUE(RunUntil(isSeated, 120)) << "a second game in the same run";
 
     for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
         if (file.is_regular_file()) {
