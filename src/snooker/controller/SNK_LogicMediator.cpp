@@ -126,9 +126,12 @@ void SNK_LogicMediator::HandleGameStart(ByteView pMsg) {
     frame.m_msgGameStart = XConvert::ToObject<SNK_GameStartServerDef>(pMsg);
     frame.m_bInHandOrFreedom = true;
     AnnounceGame(frame.m_msgGameStart.liPlayerMoney);
-    for (int seat = 0; seat < SNK_TableItem::kSeatCount; ++seat)
-        if (const Handle<SNK_PlayerNode> player = PlayerInSeat(seat))
+    for (int seat = 0; seat < SNK_TableItem::kSeatCount; ++seat) {
+        if (const Handle<SNK_PlayerNode> player = PlayerInSeat(seat)) {
+            player->m_iGameScore = 0;
             player->m_iHighestComboRecord = frame.m_msgGameStart.cPlayerHighestScore[seat];
+        }
+    }
     Display().ShowPlayerHighestScore();
 }
 

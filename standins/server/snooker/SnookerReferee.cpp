@@ -47,7 +47,7 @@ void SnookerReferee::Start() {
                                SNK_GameStartServerDef{.cBallIndex = kRack,
                                                       .cPlayerHighestScore = BreaksOnRecord(),
                                                       .liPlayerMoney = MoneyOf(m_seats)}));
-    // The clients keep the last frame's scores until they are told others.
+    // A client may keep the last frame's scores until it is told others.
     AnnounceScores();
 }
 

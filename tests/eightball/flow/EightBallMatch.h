@@ -39,31 +39,11 @@ public:
     static EB_TableItem& Game() { return *EB_TableItem::Instance(); }
     static Stick3D& Stick() { return *Scene3D::Instance()->GetTable()->GetStick(); }
     static Vector3 AimDirection() { return (PositionOf(kCueBallId) - Stick().Position()).Normalized(); }
-    static std::vector<int> GlowingBalls() {
-        std::vector<int> ids;
-        for (const BallListener& ball : Table().ObjectBalls())
-            if (const Handle<Node> glow = ball.TargetBall()->Find("eff_light"); glow && glow->IsActiveInHierarchy())
-                ids.push_back(ball.ID());
-        return ids;
-    }
-    static testing::AssertionResult LiesAt(int id, TablePoint place, float tolerance = 0.001f) {
-        const Vector3 wanted{place.x, kPoolTable.BallHeight(), place.z};
-        for (const Vector3 is : {PositionOf(id), Table().GetBallByID(id)->TargetBall()->Position()})
-            if (!(Distance(is, wanted) <= tolerance))
-                return testing::AssertionFailure()
-                       << "ball " << id << " is at " << is.x << ", " << is.y << ", " << is.z;
-        return testing::AssertionSuccess();
-    }
-    void ConfirmDialog() {
-        RunSeconds(kDialogEntranceSeconds);
-        Tap("Msg/Root/BtnConfirm");
-    }
 
     static constexpr const char* kPlayAgain = "GameResult_Layer/root/Btn_Layer/again";
     static constexpr const char* kVictory = "GameResult_Layer/root/icon_victory";
     static constexpr const char* kDefeat = "GameResult_Layer/root/icon_lose";
     static constexpr const char* kSearching = "Matching/BgTime";
-    static constexpr double kDialogEntranceSeconds = 0.5;
 };
 
 } // namespace billiards::flow_test

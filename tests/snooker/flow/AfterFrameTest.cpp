@@ -41,12 +41,12 @@ TEST_F(AfterFrame, TheNextFrameStartsFromACleanSlate) {
     Pot(kYellow);
     Win();
     opponent.GetReady();
+    wire.tamper = Swallow(SNK_FactoryMessage::SNK_GAME_SCORE_INFO_MSG);
     UntilNextTurn([&] { Tap(kPlayAgain); });
-    EXPECT_EQ(Score(), "0:0");
     EXPECT_EQ(Frame().TableRemainMaxScore(), 107);
     EXPECT_TRUE(LiesAt(kYellow, SpotOf(kYellow)));
     OpponentPlays({.firstHit = 1, .potted = {1}});
-    EXPECT_EQ(Score(), "0:1");
+    EXPECT_EQ(Score(), "0:0") << "though the server has named no score";
     ExpectTableAsRefereed();
 }
 
@@ -98,6 +98,13 @@ TEST_F(AfterFrame, AnAwardThatReachesTheRoomsMinimumNeedsNoRelief) {
     Tap(kPlayAgain);
     Await("the request for a seat", [&] { return SeatRequests() == 2; });
     EXPECT_EQ(GDUtil::myPlay()->iRemainReliefTimes, 3);
+}
+
+TEST_F(AfterFrame, AnAwardThatFallsShortStillDoes) {
+    GoBroke();
+    Award(7'999);
+    Tap(kPlayAgain);
+    Await("the relief", [] { return GDUtil::myPlay()->iRemainReliefTimes == 2; });
 }
 
 TEST_F(AfterFrame, AnAwardThatReachesTheRoomsMaximumEndsTheStay) {

@@ -231,10 +231,7 @@ TEST_F(LastBlack, APotThatLevelsTheScoresSpotsItAgainWithTheCueBallInHand) {
 TEST_F(LastBlack, SoDoesAFoulThatLeavesItOnTheTableAndTheNextFoulLoses) {
     OpponentPlays({.firstHit = kBlack, .moved = {{0, kOpenCloth}, {kBlack, {1.5f, -0.9f}}}});
     // The turn alone must be enough.
-    wire.tamper = [](int type, Bytes& message) {
-        if (type == SNK_FactoryMessage::SNK_GAME_DRAW_SERVER_MSG)
-            message.clear();
-    };
+    wire.tamper = Swallow(SNK_FactoryMessage::SNK_GAME_DRAW_SERVER_MSG);
     Shoot(0.05f);
     EXPECT_FALSE(IsOwnTurn());
     ExpectTheDecider();
@@ -279,6 +276,24 @@ TEST_F(Frames, AReEntrySpotsTheColourThatIsOnAndLeavesAPlacedCueBallOnEitherTurn
     UntilNextTurn([&] { wire.Cut(); });
     EXPECT_TRUE(LiesAt(kCueBallId, kPlace));
     EXPECT_TRUE(LiesAt(kGreen, SpotOf(kGreen)));
+}
+
+TEST_F(Frames, ATurnPutsAwayTheColoursBelowItsTargetAndOneWithoutATargetEndsTheMatch) {
+    expectsExceptions = true;
+    StartAtTheColours();
+    const auto announce = [&](std::int8_t target) {
+        wire.Forge(MatchMessage::kTurn,
+                   SNK_HitServerDef{.cTableNumExtra = opponent.SeatField(), .cPlayerNextBallIndex = target});
+    };
+    UntilNextTurn([&] { announce(SNK_TableItem::SCORE_BALL_BROWN); });
+    for (int colour = kYellow; colour <= kBlack; ++colour)
+        EXPECT_EQ(Table().GetBallByID(colour)->IsOnTable(), colour >= kBrown) << colour;
+    EXPECT_EQ(Frame().TableRemainMaxScore(), 22);
+    EXPECT_EQ(log.Count(LogType::Exception), 0);
+
+    announce(9);
+    AwaitLobby();
+    AwaitText("[Err G1]");
 }
 
 TEST_F(Frames, OnlyAColourCanBePlacedByTheOpponentAndOnlyOnTheTable) {

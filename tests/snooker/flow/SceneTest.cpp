@@ -78,6 +78,21 @@ TEST_F(MatchSceneTest, TheFirstExceptionOfAMatchEndsItWithG1) {
     EXPECT_EQ(log.Count(LogType::Exception), 2);
 }
 
+TEST_F(MatchSceneTest, TheTableStaysInSightAndPlayableInANarrowWindowAndAWideOne) {
+    StartAtOwnTurn();
+    for (const auto& [size, ball] : {std::pair<PixelSize, int>{{1024, 768}, 1}, {{1400, 500}, kBlack}}) {
+        Screen::SetSize(size);
+        RunSeconds(1);
+        KeepPicture(fmt::format("window-{}", ball));
+        for (const PocketMeasures& pocket : kSnookerTable.pockets) {
+            const Vector2 point = ScreenPointOf({pocket.centre.x, 0, pocket.centre.z});
+            EXPECT_TRUE(point.x > 0 && point.x < Screen::Size().x && point.y > 0 && point.y < Screen::Size().y);
+        }
+        Pot(ball);
+    }
+    EXPECT_EQ(Score(), "8:0");
+}
+
 TEST_F(MatchSceneTest, OnlyAnAbsenceOfMoreThanAQuarterOfAnHourEndsAtTheLogin) {
     LaunchUntilLoading();
     StayAway(1);

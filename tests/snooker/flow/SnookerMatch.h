@@ -48,6 +48,14 @@ public:
         });
     }
 
+    /// For the wiretap.
+    static auto Swallow(int unwanted) {
+        return [unwanted](int type, Bytes& message) {
+            if (type == unwanted)
+                message.clear();
+        };
+    }
+
     static SNK_TableItem& Frame() { return *SNK_TableItem::Instance(); }
     /// What the match has left for the lobby, until that acts on it.
     static BLD_BackLobbyData HandOver() {
