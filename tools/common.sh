@@ -23,5 +23,6 @@ build() {
     local preset=$1 folder=$2
     shift 2
     [ -f "$folder/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >&2
-    ninja -C "$folder" "$@" >&2
+    # Two builds at once in one folder would write over each other.
+    flock "$folder" ninja -C "$folder" "$@" >&2
 }
