@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kGameSpeed = 4;
 constexpr int kFramesOfABreak = 180;
+constexpr int kFramesOfAScreen = 120;
 
 /// The whole client at 1280x720, drawing every frame, played by the automatic player against another process.
 class LiveMatch {
@@ -36,6 +37,10 @@ public:
         return frame.Seconds();
     }
     void Step() { m_client.App().GetWorld().Step(Application::kFixedFrameSeconds); }
+    void RunUndrawnFrame() {
+        m_pacer.WaitForFrame(kGameSpeed / Application::kFixedFrameSeconds);
+        Step();
+    }
     int Draw() {
         const FrameStatistics statistics = m_client.App().GetDisplay().Draw();
         m_client.App().GetDisplay().GetDevice().Finish();
@@ -83,6 +88,17 @@ void TimeAWholeGame(benchmark::State& state, const std::string& game) {
     state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// The first two seconds of a screen, given by one of its nodes.
+void ScreenFrame(benchmark::State& state, const char* node) {
+    LiveMatch match("eight-ball");
+    while (!Finger::FindShown(node))
+        match.RunUndrawnFrame();
+    for ([[maybe_unused]] auto frame : state) {
+        match.Step();
+        match.Draw();
+    }
+}
+
 void MatchFrame(benchmark::State& state) {
     TimeTheBreak(state, "eight-ball");
 }
@@ -95,6 +111,8 @@ void WholeGame(benchmark::State& state) {
 
 BENCHMARK(MatchFrame)->Iterations(kFramesOfABreak)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SnookerMatchFrame)->Iterations(kFramesOfABreak)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ScreenFrame, Versus, "vs")->Iterations(kFramesOfAScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ScreenFrame, Result, "GameResult_Layer")->Iterations(kFramesOfAScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WholeGame)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace

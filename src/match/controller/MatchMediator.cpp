@@ -114,7 +114,7 @@ void MatchMediator::ClearAll(bool bClearGameResult) {
     if (bClearGameResult)
         m_gameResultManage->Hide();
     m_matchLayer->Hide();
-    m_gameAniLayer->ClearAll();
+    m_gameAniLayer->ClearAllAni();
     m_ballSideLayer->Hide();
     m_faceAniLayer->ClearAll();
     m_chatAniLayer->ClearAll();

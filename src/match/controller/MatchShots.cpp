@@ -108,7 +108,7 @@ void MatchShots::OpenOwnTurn(const TurnOpening& opening) {
 }
 
 void MatchShots::OpenOpponentsTurn(const TurnOpening& opening) {
-    if (!m_gameAniLayer->IsAniShowing(kTimeOutTip))
+    if (!m_gameAniLayer->IsShowingAni(kTimeOutTip))
         ShowTip(opening.tip);
     UnbindControls();
     Stick().ShowWaitPlayerShoot();

@@ -112,10 +112,10 @@ public:
 class IBanners {
 public:
     virtual ~IBanners() = default;
-    virtual void ClearAll() = 0;
+    virtual void ClearAllAni() = 0;
     virtual void ShowAniTip(const std::string& text, float seconds, const std::string& name) = 0;
     /// Whether the tip of that name is still up.
-    virtual bool IsAniShowing(const std::string& name) const = 0;
+    virtual bool IsShowingAni(const std::string& name) const = 0;
     virtual void ShowAniGameStart(bool isOwnBreak) = 0;
     /// Eight-ball's run of pots, or the points of snooker's break.
     virtual void ShowAniCombo(int number) = 0;

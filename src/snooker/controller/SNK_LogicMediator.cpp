@@ -305,7 +305,7 @@ void SNK_LogicMediator::HandleGameResult(ByteView pMsg) {
             player->m_iHighestComboScore = result.cHighestComboScore[seat];
         }
     }
-    m_gameAniLayer->ClearAll();
+    m_gameAniLayer->ClearAllAni();
     ConcludeGame(pMsg, {.winner = result.cWinPos, .money = result.liNewMoney});
 }
 

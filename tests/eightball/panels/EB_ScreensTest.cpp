@@ -5,7 +5,6 @@
 #include "eightball/panels/rules/EB_RuleLayer.h"
 #include "eightball/protocol/EB_TableItem.h"
 #include "engine/ui/controls/Button.h"
-#include "foundation/util/CommonMethod.h"
 #include "lobby/wire/TableMessages.h"
 #include "tests/match/panels/ScreensFixture.h"
 
@@ -101,19 +100,19 @@ struct EightBallBanners : EightBallScreens {
 TEST_F(EightBallBanners, ATipReplacesTheLastAndIsKnownByNameOnlyWhileItShows) {
     banners->ShowAniTip("First", 2, "timeOut");
     RunSeconds(1.8);
-    EXPECT_TRUE(banners->IsAniShowing("timeOut"));
+    EXPECT_TRUE(banners->IsShowingAni("timeOut"));
     banners->ShowAniTip("One!@Two", 0, "turn");
-    EXPECT_FALSE(banners->IsAniShowing("timeOut"));
+    EXPECT_FALSE(banners->IsShowingAni("timeOut"));
     RunSeconds(1.4);
     EXPECT_EQ(TextOf("AniTip/Tip_Weak/BG/Text"), "One\nTwo");
     RunSeconds(0.2);
     EXPECT_FALSE(IsShown("AniTip"));
-    EXPECT_FALSE(banners->IsAniShowing("turn"));
+    EXPECT_FALSE(banners->IsShowingAni("turn"));
 
     banners->ShowAniGameStart(false);
     EXPECT_TRUE(IsShown("AniGameStart/Tip_Strong/ImgOtherTip"));
     EXPECT_FALSE(IsShown("AniGameStart/Tip_Strong/ImgSelfTip"));
-    EXPECT_FALSE(banners->IsAniShowing(""));
+    EXPECT_FALSE(banners->IsShowingAni(""));
 }
 
 TEST_F(EightBallBanners, CombosGrowAtFive) {
@@ -140,7 +139,7 @@ TEST_F(EightBallBanners, ClearingSparesTheAward) {
     banners->ShowAniGameStart(true);
     banners->ShowAniTip("Tip", 2, "");
     banners->ShowGetRelief(500, [&] { paid = true; });
-    banners->ClearAll();
+    banners->ClearAllAni();
     for (const char* banner : {"AniCombo", "AniCleanTable", "AniGameStart", "AniTip"})
         EXPECT_FALSE(IsShown(banner)) << banner;
     RunSeconds(3.1);
@@ -321,7 +320,7 @@ TEST_F(EightBallResult, APlayerWhoHasLeftHasNoColumn) {
     table->SubPlayerNode(0);
     Show();
     EXPECT_FALSE(IsShown("tx_right"));
-    EXPECT_EQ(TextOf("gold_num/Text"), CommonMethod::MoneyString(-1000, MoneyFormat::kWholeUnits));
+    EXPECT_EQ(TextOf("gold_num/Text"), "-1,000");
 }
 
 TEST_F(EightBallResult, LeavingHappensOnceByHandOrAfterHalfAMinute) {

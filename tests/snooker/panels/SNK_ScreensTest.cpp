@@ -1,4 +1,3 @@
-#include "foundation/util/CommonMethod.h"
 #include "snooker/panels/banners/SNK_GameAniLayer.h"
 #include "snooker/panels/result/SNK_GameResultManage.h"
 #include "snooker/protocol/SNK_TableItem.h"
@@ -47,7 +46,7 @@ TEST_F(SnookerScreens, TheResultShowsPointsBreaksAndTheWinnersSum) {
     record.liShowMoneyResult = {-1500, 1400};
     ShowResult();
     EXPECT_TRUE(IsShown("icon_lose"));
-    EXPECT_EQ(TextOf("gold_num/Text"), CommonMethod::MoneyString(1400, MoneyFormat::kWholeUnits));
+    EXPECT_EQ(TextOf("gold_num/Text"), "1,400");
     EXPECT_EQ(TextOf("tx_right/combo_snooker/SkorTinggi/Text"), "61");
     EXPECT_EQ(SpriteOf("tx_right/combo_snooker/combo/combo_bg_1"), "snooker_combo_yellow_1");
     EXPECT_FALSE(IsShown("tx_left/combo_snooker/SkorTinggi"));

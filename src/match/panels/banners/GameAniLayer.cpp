@@ -11,10 +11,10 @@ void GameAniLayer::OnCreate() {
     m_aniTip = PlaceTemplateCopy(AniGameTip::kTemplate, GetNode(), "AniTip")->AddComponent<AniGameTip>();
     m_aniGetAward =
         PlaceTemplateCopy("bld_prfb_reward", GetNode(), "AniGetAward")->GetOrAddComponent<BLD_AniGetAward>();
-    ClearAll();
+    ClearAllAni();
 }
 
-void GameAniLayer::ClearAll() {
+void GameAniLayer::ClearAllAni() {
     for (const Handle<TimedBanner>& banner : GetNode().GetComponentsInChildren<TimedBanner>())
         banner->Hide();
 }
@@ -23,7 +23,7 @@ void GameAniLayer::ShowAniTip(const std::string& strText, float fTime, const std
     m_aniTip->ShowAniTip(strText, fTime, strName, false);
 }
 
-bool GameAniLayer::IsAniShowing(const std::string& strName) const {
+bool GameAniLayer::IsShowingAni(const std::string& strName) const {
     return m_aniTip->IsShowTip() && m_aniTip->AniName() == strName;
 }
 

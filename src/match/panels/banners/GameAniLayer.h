@@ -11,10 +11,10 @@ class BLD_AniGetAward;
 class GameAniLayer : public Component, public IBanners {
 public:
     /// All but the award banner.
-    void ClearAll() override;
+    void ClearAllAni() override;
     void ShowAniGameStart(bool bSelfFirst) override { m_aniGameStart->ShowAniGameStart(bSelfFirst); }
     void ShowAniTip(const std::string& strText, float fTime, const std::string& strName) override;
-    bool IsAniShowing(const std::string& strName) const override;
+    bool IsShowingAni(const std::string& strName) const override;
     void ShowLevelUpAni(std::int64_t liMoney) override;
     void ShowGetRelief(std::int64_t liMoney, std::function<void()> callback) override;
 

@@ -80,7 +80,7 @@ void GameResult::ShowVerdict(const GameOutcome& outcome) {
         part->SetActive(outcome.otherWon);
     if (outcome.selfWon || outcome.otherWon)
         BLD_SoundManage::PlayEffectSound(outcome.selfWon ? "sound_8ball_win" : "sound_8ball_loss");
-    m_textResultMoney->SetText(CommonMethod::MoneyString(MoneyToShow(outcome), MoneyFormat::kWholeUnits));
+    m_textResultMoney->SetText(CommonMethod::MoneyString(MoneyToShow(outcome), MoneyFormat::kCommas));
 }
 
 Routine GameResult::ShowCoinAni(float seconds) {
