@@ -111,8 +111,14 @@ void WholeGame(benchmark::State& state) {
 
 BENCHMARK(MatchFrame)->Iterations(kFramesOfABreak)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SnookerMatchFrame)->Iterations(kFramesOfABreak)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(ScreenFrame, Versus, "vs")->Iterations(kFramesOfAScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(ScreenFrame, Result, "GameResult_Layer")->Iterations(kFramesOfAScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ScreenFrame, Versus, "vs")
+    ->Iterations(kFramesOfAScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(ScreenFrame, Result, "GameResult_Layer")
+    ->Iterations(kFramesOfAScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(WholeGame)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace

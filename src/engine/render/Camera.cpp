@@ -34,7 +34,7 @@ float Camera::Aspect() const {
 }
 
 bool Camera::Sees(int layer) const {
-    return m_layers.empty() || std::ranges::find(m_layers, layer) != m_layers.end();
+    return !m_covered && (m_layers.empty() || std::ranges::find(m_layers, layer) != m_layers.end());
 }
 
 float Camera::HalfHeightAt(float distance) const {

@@ -53,6 +53,8 @@ public:
 
     bool Sees(int layer) const;
     void SetLayers(std::vector<int> layers) { m_layers = std::move(layers); }
+    /// A camera whose picture lies under something opaque sees nothing, and only clears.
+    void SetCovered(bool covered) { m_covered = covered; }
 
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
@@ -85,6 +87,7 @@ private:
     Color m_background = Color::Black();
     PostAntiAliasing m_postAntiAliasing = PostAntiAliasing::Off;
     std::vector<int> m_layers;
+    bool m_covered = false;
 };
 
 } // namespace engine

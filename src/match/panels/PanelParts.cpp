@@ -2,6 +2,9 @@
 
 #include "engine/animation/tween/Tween.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "foundation/scene/TransformUtil.h"
 #include "resources/packs/AssetUtil.h"
 #include "resources/screen/NodeScreenAdapter.h"
@@ -22,6 +25,12 @@ Handle<Node> PlaceTemplateCopy(const std::string& asset, Node& parent, std::stri
     copy->SetName(std::move(name));
     TransformUtil::setChildParent(&parent, copy);
     return copy;
+}
+
+void UnpackPictures(const Node& root) {
+    for (const Handle<Image>& image : root.GetComponentsInChildren<Image>(true))
+        if (const std::shared_ptr<Sprite>& sprite = image->GetSprite())
+            sprite->GetTexture()->Pixels();
 }
 
 void PopIn(const Handle<Node>& node) {

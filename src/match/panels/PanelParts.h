@@ -13,6 +13,9 @@ namespace billiards {
 /// Puts a copy of one of the scene's templates last under `parent`, and shows it.
 Handle<Node> PlaceTemplateCopy(const std::string& asset, Node& parent, std::string name);
 
+/// Unpacks the pictures of a tree now, hidden ones too, so that no frame stalls when one first appears.
+void UnpackPictures(const Node& root);
+
 /// Lets a node spring from small to its full size.
 void PopIn(const Handle<Node>& node);
 

@@ -15,6 +15,7 @@
 #include "lobby/table/AG_SendMsg.h"
 #include "match/controller/MatchGuide.h"
 #include "match/controller/MatchMediator.h"
+#include "match/panels/PanelParts.h"
 #include "match/panels/controls/BallSideLayer.h"
 #include "match/panels/controls/StickTouchLayer.h"
 #include "match/scene/MatchLogicCommand.h"
@@ -206,6 +207,7 @@ void MatchScene::InitMediator() {
     m_controller->m_cameraController = CameraController::Instance();
     m_controller->m_3DScene = Scene3D::Instance();
     PlacePanels(*m_controller);
+    UnpackPictures(*UIRoot::Find("UI Canvas"));
     Scene3D::Instance()->InitMediator();
     PhysicsManager::Instance()->InitMediator(m_controller);
     PlaceTestOverlay();

@@ -4,6 +4,7 @@
 #include "eightball/panels/result/EB_GameResultManage.h"
 #include "eightball/panels/rules/EB_RuleLayer.h"
 #include "eightball/protocol/EB_TableItem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/controls/Button.h"
 #include "lobby/wire/TableMessages.h"
 #include "tests/match/panels/ScreensFixture.h"
@@ -87,6 +88,16 @@ TEST_F(MatchingScreen, BackLeavesOnlyBeforeTheStart) {
     EXPECT_FALSE(IsShown("Btn_Back"));
     screen->OnClick_Quit();
     EXPECT_THAT(bus->messages, ElementsAre("onClick_quit"));
+}
+
+TEST_F(MatchingScreen, TheTableIsNotDrawnBehindIt) {
+    const Handle<Camera> tableCamera = Build(R"({"Camera": {"layers": [0]}})")->GetComponent<Camera>();
+    screen->Show();
+    RunFrames();
+    EXPECT_FALSE(tableCamera->Sees(0));
+    EXPECT_TRUE(world.Find("UI Camera")->GetComponent<Camera>()->Sees(canvas->Layer()));
+    screen->Hide();
+    EXPECT_TRUE(tableCamera->Sees(0));
 }
 
 struct EightBallBanners : EightBallScreens {

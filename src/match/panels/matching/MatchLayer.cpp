@@ -4,6 +4,7 @@
 #include "foundation/dispatch/InsideMsgUtil.h"
 #include "lobby/kit/BLD_SoundManage.h"
 #include "match/controller/MatchListener.h"
+#include "match/panels/OpaqueBackdrop.h"
 #include "match/state/MatchDefine.h"
 #include "match/state/MatchTableItem.h"
 
@@ -20,6 +21,7 @@ constexpr float kVersusSeconds = 3;
 void MatchLayer::OnCreate() {
     m_selfInfo = Part("Self_Info")->AddComponent<Match_PlayerInfo>();
     m_otherInfo = Part("Other_Info")->AddComponent<Match_PlayerInfo>();
+    Part("Backdrop")->AddComponent<OpaqueBackdrop>();
     m_btnQuit = Part("Btn_Back");
     m_goMatching = Part("Matching");
     m_textTime = Part<Text>("Matching/BgTime/TextTime");

@@ -5,6 +5,7 @@
 #include "foundation/util/CommonMethod.h"
 #include "lobby/kit/BLD_SoundManage.h"
 #include "lobby/wire/TableMessages.h"
+#include "match/panels/OpaqueBackdrop.h"
 #include "match/panels/PanelParts.h"
 #include "match/panels/result/GameOutcome.h"
 #include "match/state/MatchDefine.h"
@@ -32,6 +33,7 @@ void FillResultColumn(Result_PlayerInfo& column, int localSeat, const GameOutcom
 } // namespace
 
 void GameResult::SetUp(std::string_view playOnButton) {
+    Part("root/BG")->AddComponent<OpaqueBackdrop>();
     m_goWin = Part("root/icon_victory");
     m_goLose = Part("root/icon_lose");
     m_victoryShadow = Part("root/BG/ad3");
