@@ -120,6 +120,15 @@ TEST_F(Hostile, AReportWhosePotsAndPosesDisagreeStillEnds) {
     EXPECT_TRUE(IsOwnTurn());
 }
 
+TEST_F(Hostile, TheErrorReportSaysHowFarTheTurnHadCome) {
+    expectsExceptions = true;
+    StartAtOwnTurn();
+    wire.Forge(MatchMessage::kTurn, MsgHeadDef{});
+    Await("the error", [&] { return log.Count(LogType::Exception) > 0; });
+    RunFrames();
+    EXPECT_EQ(GDUtil::MyPlay<MatchPlayerNode>()->m_dataBackLobby->strExInfo, "[1009][0][True]-[1]");
+}
+
 struct Spoiler {
     const char* name;
     /// Makes a fatal message of a sound report.

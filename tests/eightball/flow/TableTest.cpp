@@ -1,4 +1,5 @@
 #include "lobby/kit/SceneConstants.h"
+#include "lobby/player/BLD_PlayerNode.h"
 #include "match/controller/MatchMediator.h"
 #include "tests/eightball/flow/EightBallMatch.h"
 
@@ -45,6 +46,15 @@ TEST_F(Tables, AnUnseatedPlayerAsksForANewSeatOnce) {
     RunSeconds(2);
     EXPECT_EQ(wire.fromClient.Count(AG_FactoryMessage::GAME_SITDOWN_REQ_MSG), 2);
     EXPECT_EQ(wire.fromClient.Count(AG_FactoryMessage::GAME_LEVAVE_TABLE_REQ_MSG), 0);
+}
+
+TEST_F(Tables, ALossCountsAsAGameButNotAsTheLargestWin) {
+    StartAtOwnTurn();
+    BLD_PlayerNode::AddGameInfo({.iGameID = 1009, .iAllGameNum = 4, .iWinNum = 2, .szMaxWinMoney = "2000"});
+    Pot(8);
+    const OneUserGameInfoDef& statistics = *BLD_PlayerNode::GetGameInfo(1009);
+    EXPECT_EQ(std::pair(statistics.iAllGameNum, statistics.iWinNum), std::pair(5, 2));
+    EXPECT_STREQ(statistics.szMaxWinMoney.c_str(), "2000");
 }
 
 TEST_F(Tables, ALoserWhoCannotPayTheNextStakeIsToldAndLeaves) {

@@ -1,4 +1,5 @@
 #include "engine/ui/ScreenPoints.h"
+#include "engine/ui/Text.h"
 #include "match/panels/controls/BallSideLayer.h"
 #include "tests/eightball/flow/EightBallMatch.h"
 
@@ -195,6 +196,15 @@ TEST_F(Turns, TheThirdTimeOutLosesAndAReLoginForgetsNone) {
     EXPECT_EQ(Referee("result")["lossType"], LossKind::kTimeOuts);
     EXPECT_TRUE(ShowsGameText(26));
     AwaitShown(kDefeat);
+}
+
+TEST_F(Turns, ATurnStartsWithTheSecondsThatTheServerLeavesIt) {
+    StartAtOwnTurn();
+    for (const auto& [sent, shown] : {std::pair<std::int8_t, const char*>{5, "5"}, {0, "30"}, {99, "30"}}) {
+        UntilNextTurn(
+            [&] { wire.Forge(MatchMessage::kTurn, EB_HitServerDef{.cTableNumExtra = 2, .cShowSendTime = sent}); });
+        EXPECT_EQ(Shown("MainUI/Timer/TextNum").GetComponent<Text>()->GetText(), shown);
+    }
 }
 
 TEST_F(Turns, TheClockPutsBackABallThatIsHeldAndShootsACueThatIsDrawn) {
