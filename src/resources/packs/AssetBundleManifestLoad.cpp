@@ -59,12 +59,13 @@ Routine AssetBundleManifestLoad::Run(std::shared_ptr<PackFetcher> fetcher) {
     while (!m_assetLoadMode->IsDone());
     co_await fetcher->Run();
     if (fetcher->Error().empty())
-        co_await LoadAssetBundle(fetcher->Folder());
+        co_await LoadAssetBundle(*fetcher);
     else
         Fail(fetcher->Error());
 }
 
-Routine AssetBundleManifestLoad::LoadAssetBundle(std::string folder) {
+Routine AssetBundleManifestLoad::LoadAssetBundle(PackFetcher& fetcher) {
+    const std::string folder = fetcher.Folder();
     const IAssetLoadMode& mode = *m_assetLoadMode;
     std::vector<std::string> order = mode.GetAssetName();
     try {
@@ -76,7 +77,18 @@ Routine AssetBundleManifestLoad::LoadAssetBundle(std::string folder) {
         co_return;
     }
     for (std::size_t index = 0; index < order.size(); ++index) {
-        co_await LoadAssetBundleAsync(folder, order[index]);
+        std::string fault;
+        co_await LoadAssetBundleAsync(folder, order[index], fault);
+        if (!fault.empty()) {
+            co_await fetcher.Renew(order[index]);
+            if (!fetcher.Error().empty()) {
+                Fail(fetcher.Error());
+                co_return;
+            }
+            co_await LoadAssetBundleAsync(folder, order[index], fault);
+        }
+        if (!fault.empty())
+            Log::Error("A pack is passed over: {}", fault);
         Report(LoadStage::kLoadingPacks, static_cast<int>(index), static_cast<int>(order.size()), 1);
         // The report may have stopped this routine, which then must not go on.
         co_await Wait::NextFrame();
@@ -84,7 +96,7 @@ Routine AssetBundleManifestLoad::LoadAssetBundle(std::string folder) {
     Finish();
 }
 
-Routine AssetBundleManifestLoad::LoadAssetBundleAsync(std::string folder, std::string path) {
+Routine AssetBundleManifestLoad::LoadAssetBundleAsync(std::string folder, std::string path, std::string& fault) {
     // Entries often share dependencies; an earlier one has registered this one.
     if (Pack::IsOpen(path))
         co_return;
@@ -94,8 +106,7 @@ Routine AssetBundleManifestLoad::LoadAssetBundleAsync(std::string folder, std::s
         co_await Wait::NextFrame();
     if (opening.GetPack())
         RegisterAssets(*opening.GetPack());
-    else
-        Log::Error("A pack is passed over: {}", opening.Error());
+    fault = opening.Error();
 }
 
 void AssetBundleManifestLoad::RegisterAssets(Pack& pack) const {

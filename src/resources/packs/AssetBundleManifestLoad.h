@@ -14,7 +14,8 @@ namespace billiards {
 class PackFetcher;
 
 /// Brings the packs of one resource entry into their local folder, loads them into AssetUtil and then removes itself.
-/// Its node must stay active meanwhile. A pack or an asset that is damaged is logged and passed over.
+/// Its node must stay active meanwhile. A downloaded pack that is damaged is fetched again; any other damaged pack or
+/// asset is logged and passed over.
 class AssetBundleManifestLoad : public Component, public IAssetLoad {
 public:
     void StartLoad(std::shared_ptr<IAssetLoadMode> assetLoadMode, Handle<IAssetLoadEvent> assetLoadEvent, int iType,
@@ -28,8 +29,9 @@ public:
 
 private:
     Routine Run(std::shared_ptr<PackFetcher> fetcher);
-    Routine LoadAssetBundle(std::string folder);
-    Routine LoadAssetBundleAsync(std::string folder, std::string path);
+    Routine LoadAssetBundle(PackFetcher& fetcher);
+    /// Sets `fault` to why the pack does not open, or to nothing.
+    Routine LoadAssetBundleAsync(std::string folder, std::string path, std::string& fault);
     void RegisterAssets(Pack& pack) const;
     void RegisterCopyOf(const Template& tree) const;
     void Report(int stage, int current, int total, float progress) const;

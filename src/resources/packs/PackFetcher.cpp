@@ -37,6 +37,16 @@ Routine PackFetcher::Run() {
         co_await UpdatePacks();
 }
 
+Routine PackFetcher::Renew(std::string name) {
+    AssetFileHash::OpenAssetBundleData(Folder(), m_mode->GetAssetFileHashName());
+    if (AssetFileHash::GetAssetBundleData(name).assetBundleHash.empty())
+        co_return;
+    AssetFileHash::SetAssetBundleData(name, {});
+    AssetFileHash::SaveAssetBundleData(Folder(), m_mode->GetAssetFileHashName());
+    if (m_remote)
+        co_await UpdatePacks();
+}
+
 void PackFetcher::Abort() {
     m_pWebRequest.reset();
     ReleaseExtractor();
@@ -200,6 +210,7 @@ void PackFetcher::ReleaseExtractor() {
 Routine PackFetcher::UpdatePacks() {
     AssetFileHash::OpenAssetBundleData(Folder(), m_mode->GetAssetFileHashName());
     m_lisDownloadAssetBundleData = {AssetBundleData::Of(m_mode->GetAssetBundleName(), {})};
+    m_iCurrentNum = 0;
     co_await Retry(kManifestRoute, &PackFetcher::TryManifest);
     for (; m_succeeded && m_iCurrentNum < std::ssize(m_lisDownloadAssetBundleData); ++m_iCurrentNum)
         co_await Retry(kPackRoute, &PackFetcher::TryPack);

@@ -21,6 +21,9 @@ public:
 
     /// For a mode that has read its lists. The fetcher must outlive the routine.
     Routine Run();
+    /// After Run, for a pack that does not open: strikes it from the hash store, so that it counts as changed. A remote
+    /// load fetches it at once; after a local one that is left to the next remote load.
+    Routine Renew(std::string name);
     /// Drops the request and the extraction under way; stop the routine too.
     void Abort();
 

@@ -256,6 +256,24 @@ TEST_F(Downloads, ABadAnswerIsAFailedTryAndLeavesTheGoodFile) {
     EXPECT_EQ(Registered("a"), "a2");
 }
 
+TEST_F(Downloads, APackThatIsDamagedOrLostOnDiskIsFetchedAgain) {
+    ASSERT_EQ(Load(Remote("all.zip")), "loaded");
+    std::filesystem::resize_file(local + "a", 30);
+    std::filesystem::remove(local + "b");
+    ASSERT_EQ(Load(Remote("all.zip")), "loaded");
+    EXPECT_EQ(Registered("a") + Registered("b"), "a1b1");
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+
+    // Damage that is found while the server fails is an error, and is mended once it answers.
+    WriteFiles(local, {{"b", "damaged"}});
+    server.Spoil("b", std::deque<std::string>(10));
+    EXPECT_THAT(Load(Remote()), HasSubstr("/b?v=7,"));
+    server.TakeRequests();
+    ASSERT_EQ(Load(Remote()), "loaded");
+    EXPECT_EQ(Registered("b"), "b1");
+    EXPECT_EQ(RequestsFor("a"), 0);
+}
+
 TEST_F(Downloads, WithoutAUsableZipThePacksComeOneByOne) {
     for (const std::string& zip :
          {std::string(), std::string("no zip"), ZipOf({{"../evil", "x"}}), ZipOf({{"a", "x"}})}) {
