@@ -4,6 +4,7 @@
 #include "engine/packs/BuiltIn.h"
 #include "engine/packs/PackSet.h"
 #include "engine/platform/Paths.h"
+#include "foundation/util/Tools.h"
 #include "resources/packs/PVN_AssetLoadXmlMode.h"
 #include "shell/host/AppBackCocosManager.h"
 #include "shell/start/AppDelegate.h"
@@ -40,6 +41,13 @@ KinetUserLoginDataDef WithHostFolders(KinetUserLoginDataDef login) {
     return login;
 }
 
+/// Left to itself, the client would put its storage folder beside the data folder.
+void PrepareDataFolder() {
+    Tools::SetSDResPath(Paths::PersistentData() + "/");
+    Tools::SetCacheResPath(Paths::PersistentData() + "/");
+    RemoveAbandonedWrites(Paths::PersistentData());
+}
+
 void LoadFirstScene(const std::string& name) {
     if (name.empty())
         AppDelegate::LoadStartUpScene();
@@ -65,6 +73,7 @@ KinetUserLoginDataDef ReadLoginFile(const std::string& path) {
 void Launch(const LaunchOptions& options) {
     RegisterLibraries();
     ResetLibraries();
+    PrepareDataFolder();
     if (!options.configFolder.empty())
         UseConfigFolder(options.configFolder);
     // The test login starts a game without the host's record, and that game must find the packs too.

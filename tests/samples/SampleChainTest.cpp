@@ -119,6 +119,7 @@ TEST_F(SampleChain, AGuestPlaysAndIsLoggedInAgainAfterARestart) {
     EXPECT_EQ(CountLogged("Attribution: login_game"), 2);
     ExpectKeptSecret(GDUtil::myPlay()->szUserToken);
     ExpectKeptSecret(LG_GlobalParams().m_pLocalUserLoginInfo.szGuestCode);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() + "UserPrefs.xml"));
 
     // Leaving the lobby must not lead straight back into it.
     Tap("btnExit");

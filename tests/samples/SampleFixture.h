@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/platform/Paths.h"
 #include "engine/ui/Text.h"
 #include "foundation/util/Tools.h"
 #include "tests/support/ClientFixture.h"
@@ -13,12 +12,8 @@ namespace billiards::samples {
 /// The client, with what the tests of all samples ask of a screen.
 class SampleFixture : public ClientFixture {
 protected:
-    SampleFixture() {
-        // The storage folder lies beside the data folder, and is worked out once for the process.
-        Paths::SetPersistentData(dataFolder.Path() + "/data");
-        Tools::SetSDResPath({});
-        Tools::SetCacheResPath({});
-    }
+    /// The cache folder is worked out once for the process, and not every test launches the host that sets it.
+    SampleFixture() { Tools::SetCacheResPath({}); }
 
     static std::string TextOf(std::string_view path) { return Shown(path).GetComponent<Text>()->GetText(); }
     /// Empty while no message box with buttons shows.
