@@ -2,6 +2,7 @@
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -39,6 +40,35 @@ TEST_F(Storage, DamagedAndUnwritablePreferencesAreReported) {
     Preferences::SetInt("count", 1);
     EXPECT_FALSE(Preferences::Save());
     EXPECT_TRUE(log.Contains("Cannot write"));
+}
+
+TEST_F(Storage, AKillInMidWriteKeepsWhatWasSaved) {
+    const auto saveCount = [](int count) {
+        Preferences::SetInt("count", count);
+        return Preferences::Save();
+    };
+    ASSERT_TRUE(saveCount(1) && CredentialStore::Set("token", "first"));
+    const testing::KilledBySignal killed(SIGKILL);
+    EXPECT_EXIT((FullDisk(FullDisk::Kill), saveCount(2)), killed, "");
+    EXPECT_EXIT((FullDisk(FullDisk::Kill), CredentialStore::Set("token", "second")), killed, "");
+
+    const auto files = [&] { return std::distance(std::filesystem::directory_iterator(folder.Path()), {}); };
+    EXPECT_EQ(files(), 5);
+    RemoveAbandonedWrites(folder.Path());
+    EXPECT_EQ(files(), 3);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("count"), 1);
+    EXPECT_EQ(CredentialStore::Get("token"), "first");
+}
+
+TEST_F(Storage, WhatAFullDiskRefusedStaysInForceAndGoesWithTheNextSave) {
+    Preferences::SetInt("count", 1);
+    EXPECT_FALSE((FullDisk(), Preferences::Save()));
+    EXPECT_TRUE(log.Contains("Cannot write " + folder.Path() + "preferences.json"));
+    EXPECT_EQ(Preferences::GetInt("count"), 1);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("count"), 1);
 }
 
 TEST_F(Storage, CredentialsAreSealedAndTamperingIsNoticed) {

@@ -39,5 +39,16 @@ TEST(HashStore, StartsOverFromGarbageAndSurvivesAFailedWrite) {
     EXPECT_EQ(StoredHash(folder, "a&b"), "second");
 }
 
+TEST(HashStore, AKillInMidWriteKeepsWhatWasSaved) {
+    const TempFolder folder;
+    const auto save = [&](const char* hash) {
+        AssetFileHash::SetAssetBundleData("a", hash);
+        AssetFileHash::SaveAssetBundleData(folder.Path(), "store");
+    };
+    save("first");
+    EXPECT_EXIT((FullDisk(FullDisk::Kill), save("second")), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(StoredHash(folder, "a"), "first");
+}
+
 } // namespace
 } // namespace billiards
