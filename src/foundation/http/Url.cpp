@@ -17,15 +17,24 @@ bool IsUrlCharacter(char c) {
     return c > ' ' && c < '\x7F';
 }
 
-std::string EscapeTarget(std::string_view target) {
-    std::string escaped = target.starts_with('/') ? "" : "/";
-    for (const char c : target) {
-        if (IsUrlCharacter(c))
+bool IsUnreserved(char c) {
+    constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    return kUnreserved.find(c) != kUnreserved.npos;
+}
+
+std::string PercentEncode(std::string_view text, bool (*mayStay)(char)) {
+    std::string escaped;
+    for (const char c : text) {
+        if (mayStay(c))
             escaped += c;
         else
             escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
     }
     return escaped;
+}
+
+std::string EscapeTarget(std::string_view target) {
+    return (target.starts_with('/') ? "" : "/") + PercentEncode(target, IsUrlCharacter);
 }
 
 bool ParseAuthority(std::string_view authority, Url& url) {
@@ -73,15 +82,7 @@ std::string Url::WithoutQuery(std::string_view text) {
 }
 
 std::string Url::Escape(std::string_view text) {
-    constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
-    std::string escaped;
-    for (const char c : text) {
-        if (kUnreserved.find(c) != kUnreserved.npos)
-            escaped += c;
-        else
-            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
-    }
-    return escaped;
+    return PercentEncode(text, IsUnreserved);
 }
 
 std::string Url::ToString() const {

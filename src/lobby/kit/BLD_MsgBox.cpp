@@ -1,6 +1,5 @@
 #include "lobby/kit/BLD_MsgBox.h"
 
-#include "engine/animation/tween/Tween.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -8,6 +7,7 @@
 #include "foundation/scene/TransformUtil.h"
 #include "lobby/kit/BLD_SoundManage.h"
 #include "lobby/kit/Wording.h"
+#include "lobby/kit/PopIn.h"
 
 #include <fmt/core.h>
 
@@ -25,12 +25,6 @@ bool IsTimedType(MsgBoxType type) {
     using enum MsgBoxType;
     return type == MESSAGE_ASK_TIMER || type == MESSAGE_WORING_TIMER || type == MESSAGE_TIP_TIMER ||
            type == MESSAGE_TIP_ANI;
-}
-
-void PopIn(const Handle<Node>& node) {
-    Tween::Kill(node);
-    node->SetLocalScale(Vector3::One() * 0.7f);
-    Tween::Scale(node, 1.1f, 0.15f).Then(Tween::Scale(node, 0.95f, 0.12f)).Then(Tween::Scale(node, 1, 0.1f)).Play();
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "lobby/kit/BLD_RuleLayer.h"
 
-#include "engine/packs/TextAsset.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Scrollbar.h"
@@ -8,10 +7,7 @@
 #include "lobby/BLD_Define.h"
 #include "lobby/kit/BLD_SoundManage.h"
 #include "lobby/kit/BLD_Toggle_Ex.h"
-#include "lobby/kit/Wording.h"
-#include "resources/packs/AssetUtil.h"
-#include "resources/readers/ConfFileReader.h"
-#include "shell/scene/AssetGroup.h"
+#include "lobby/kit/RuleTexts.h"
 
 #include <fmt/core.h>
 
@@ -81,7 +77,7 @@ void BLD_RuleLayer::AddPage(int gameId, std::string_view name, std::span<const c
     page.view = Part<ScrollView>(fmt::format("content_node/{}_Content", name));
     for (const char* item : items)
         page.items.push_back(TransformUtil::getChildTrans(page.view->GetContent(), item));
-    page.Fill(ruleFile);
+    FillRuleTexts(page.items, ruleFile);
 
     page.tab = Part(fmt::format("content_node/Items/{}", name))->AddComponent<BLD_Toggle_Ex>();
     page.tab->SetContent(&page.view->GetNode(), [this, gameId] {
@@ -100,20 +96,6 @@ void BLD_RuleLayer::FitScrollBar(const Page& page) {
     const float viewHeight = page.view->GetNode().Size().y;
     m_scrollBar->SetSize(viewHeight / std::max(viewHeight, page.view->GetContent()->Size().y));
     m_scrollBar->SetValueWithoutNotify(1);
-}
-
-void BLD_RuleLayer::Page::Fill(const std::string& ruleFile) const {
-    const auto file = AssetUtil::GetAsset<TextAsset>(AssetGroup::kScene, ruleFile);
-    if (!file)
-        return;
-    ConfFileReader reader;
-    reader.LoadStr(file->Text());
-    const std::string section = fmt::format("rule_{}", TextLanguage());
-    for (std::size_t place = 0; place < items.size(); ++place) {
-        const std::string key = fmt::format("{}_{}", place % 2 == 0 ? "title" : "text", place / 2 + 1);
-        if (const std::string text = reader.GetString(section, key); !text.empty())
-            items[place]->GetComponent<Text>()->SetText(WithLineBreaks(text));
-    }
 }
 
 void BLD_RuleLayer::Page::LayOut() const {

@@ -35,7 +35,6 @@ private:
         /// Titles and their texts in turn, from the top.
         std::vector<Handle<Node>> items;
 
-        void Fill(const std::string& ruleFile) const;
         void LayOut() const;
     };
 

@@ -19,6 +19,8 @@ namespace {
 
 /// A drag writes the value at every change, but to the disk only this often.
 constexpr float kSaveIntervalSeconds = 0.5f;
+constexpr float kLeastSensitivity = 0.5f;
+constexpr float kMostSensitivity = 2;
 
 void SwitchMusic(bool isOn) {
     BLD_SoundManage::PlayBtnSound();
@@ -38,6 +40,10 @@ void SwitchVibration(bool isOn) {
 }
 
 } // namespace
+
+float BLD_SetLayer::AimSensitivity() {
+    return Clamp(Preferences::GetFloat(SAVE_KEY_SENSITIVITAS, kDefaultSensitivity), kLeastSensitivity, kMostSensitivity);
+}
 
 void BLD_SetLayer::OnCreate() {
     m_togMusic = BindSwitch("Music", 45, -50, SwitchMusic);

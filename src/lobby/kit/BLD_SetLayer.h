@@ -17,6 +17,9 @@ public:
     static constexpr const char* SAVE_KEY_SENSITIVITAS = "bld_set_sensitivitas";
     static constexpr float kDefaultSensitivity = 1;
 
+    /// The setting as a factor for aiming, from 0.5 to 2.
+    static float AimSensitivity();
+
     void Show();
     /// Saves the preferences if the slider has moved since.
     void SaveSensitivitas();

@@ -17,8 +17,6 @@
 #include "shell/data/AppInfo.h"
 #include "shell/data/GDUtil.h"
 #include "shell/data/GlobeData.h"
-#include "shell/host/AppBehaviorDefine.h"
-#include "shell/net/BaseHttpSendMsg.h"
 #include "shell/scene/UIRoot.h"
 #include "shell/sound/SoundFactory.h"
 #include "shell/text/GlobeText.h"
@@ -129,11 +127,6 @@ Handle<Node> BLD_BaseScene::PlaceAsset(const std::string& asset, std::string_vie
     if (!name.empty())
         node->SetName(std::string(name));
     return node;
-}
-
-void BLD_BaseScene::RecordState(int value, int gameId, const std::string& tag) {
-    BaseHttpSendMsg::SendRecordGameState(AppBehaviorDefine::T_COMMON, value, gameId, AppInfo::GetAppVersion_Int(), 0,
-                                         tag, AppBehaviorDefine::GetTmpD());
 }
 
 float BLD_BaseScene::BarStart() const {

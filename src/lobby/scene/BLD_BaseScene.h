@@ -70,9 +70,6 @@ protected:
         return PlaceAsset(asset, layerPath, name)->GetOrAddComponent<T>();
     }
 
-    /// A behaviour record of the common type, with one of AppBehaviorDefine's values.
-    static void RecordState(int value, int gameId, const std::string& tag);
-
     void CallBackLoadingBefor() override;
     void CallBackLoadingProcess(int iType, float process) override;
     void CallBaclLoadingError(const std::string& error, int iType) override;

@@ -1,6 +1,5 @@
 #include "match/panels/PanelParts.h"
 
-#include "engine/animation/tween/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -31,12 +30,6 @@ void UnpackPictures(const Node& root) {
     for (const Handle<Image>& image : root.GetComponentsInChildren<Image>(true))
         if (const std::shared_ptr<Sprite>& sprite = image->GetSprite())
             sprite->GetTexture()->Pixels();
-}
-
-void PopIn(const Handle<Node>& node) {
-    Tween::Kill(node);
-    node->SetLocalScale(Vector3::One() * 0.7f);
-    Tween::Scale(node, 1.1f, 0.15f).Then(Tween::Scale(node, 0.95f, 0.12f)).Then(Tween::Scale(node, 1, 0.1f)).Play();
 }
 
 void KeepBackButtonAtEdge(const Handle<Node>& button) {

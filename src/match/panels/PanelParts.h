@@ -16,9 +16,6 @@ Handle<Node> PlaceTemplateCopy(const std::string& asset, Node& parent, std::stri
 /// Unpacks the pictures of a tree now, hidden ones too, so that no frame stalls when one first appears.
 void UnpackPictures(const Node& root);
 
-/// Lets a node spring from small to its full size.
-void PopIn(const Handle<Node>& node);
-
 /// Keeps a screen's back button near the left edge of a long display.
 void KeepBackButtonAtEdge(const Handle<Node>& button);
 

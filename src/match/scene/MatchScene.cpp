@@ -9,7 +9,6 @@
 #include "foundation/dispatch/SimpleMsgDispatch.h"
 #include "foundation/scene/TransformUtil.h"
 #include "foundation/util/CommonMethod.h"
-#include "foundation/util/Tools.h"
 #include "lobby/kit/BLD_SetLayer.h"
 #include "lobby/table/AG_GameText.h"
 #include "lobby/table/AG_SendMsg.h"
@@ -96,21 +95,8 @@ void MatchScene::InitBefore() {
 }
 
 void MatchScene::AimAtEnterServer() {
-    const HttpServerInfo& server = GlobeData::GetInstance().m_pEnterServerInfo;
-    FactoryGlobalParams& params = *GDUtil::globalParams();
-    params.SetGameInfo(Tools::GetStrIP(server.iServerIP), server.iServerPort, Tools::GetStrIP(server.iServerIP2),
-                       server.iServerPort2);
-    AG_SendMsg::GetInstance()->SetDefaultSendMsgKey(params.m_strMainKey);
-}
-
-DispatcherInfo MatchScene::GameServerTransport() {
-    const FactoryGlobalParams& params = *GDUtil::globalParams();
-    return {.m_dispatcherKey = params.m_strMainKey,
-            .m_strIp = params.m_strIP,
-            .m_iPort = params.m_iMainPort,
-            .m_vcProxyInfo = GlobeData::GetInstance().GetProxyInfo(),
-            .m_strIntranetIp = params.m_strIntranetIP,
-            .m_iIntranetPort = params.m_iIntranetMainPort};
+    UseEnterServer();
+    AG_SendMsg::GetInstance()->SetDefaultSendMsgKey(GDUtil::globalParams()->m_strMainKey);
 }
 
 void MatchScene::OnFrame() {

@@ -90,7 +90,6 @@ private:
     void HandleEngineLog(const LogEntry& entry);
     void BackLobbyWithError(std::string strErrMsg, const std::string& strException, std::string streExInfo);
     static void AimAtEnterServer();
-    static DispatcherInfo GameServerTransport();
     static Handle<Node> Sorted(Handle<Node> panel);
     static Handle<Node> NewLayerNode(const std::string& name, std::string_view layerPath);
 

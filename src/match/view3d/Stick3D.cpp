@@ -1,6 +1,5 @@
 #include "match/view3d/Stick3D.h"
 
-#include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/input/UIEventHandler.h"
 #include "lobby/kit/BLD_SetLayer.h"
@@ -23,8 +22,6 @@ constexpr float kAimSendSeconds = 0.5f;
 constexpr float kNetTurnSeconds = 0.5f;
 /// Degrees of turn for each degree that the finger sweeps round the ball; in the 3D view, for each pixel.
 constexpr float kStickDragGain = 0.5f;
-constexpr float kLeastStickSensitivity = 0.5f;
-constexpr float kMostStickSensitivity = 2;
 constexpr float kPickReach = 20;
 
 } // namespace
@@ -136,8 +133,7 @@ void Stick3D::EventTrigger_OnPointerDown(const PointerEventData&) {
     m_bPointerDown = m_bPointerDownDrag = false;
     if (!MatchGuide::Allows("stick", "pointer_down"))
         return;
-    const float setting = Preferences::GetFloat(BLD_SetLayer::SAVE_KEY_SENSITIVITAS, BLD_SetLayer::kDefaultSensitivity);
-    m_fSensitivityFactor = Clamp(setting, kLeastStickSensitivity, kMostStickSensitivity);
+    m_fSensitivityFactor = BLD_SetLayer::AimSensitivity();
     m_bPointerDown = CanAim();
 }
 

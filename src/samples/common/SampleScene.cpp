@@ -5,15 +5,12 @@
 #include "engine/packs/BuiltIn.h"
 #include "engine/scene/Node.h"
 #include "foundation/scene/TransformUtil.h"
-#include "foundation/util/Tools.h"
 #include "foundation/wire/LobbyReplies.h"
 #include "resources/packs/AssetBundleManifestLoad.h"
 #include "resources/packs/AssetLoadXmlMode.h"
 #include "resources/packs/AssetUtil.h"
 #include "samples/common/SampleKit.h"
 #include "shell/data/FactoryGlobalParams.h"
-#include "shell/data/GDUtil.h"
-#include "shell/data/GlobeData.h"
 #include "shell/panels/LoadingPanel.h"
 #include "shell/scene/UIRoot.h"
 #include "shell/sound/SoundFactory.h"
@@ -36,22 +33,6 @@ void SampleScene::AddListedPacks(SceneInitInfo& info, Names lists, Names tags) {
     info.m_bLoadAsset = true;
     info.m_lisResourceDataInfos.push_back(
         {mode, holder->AddComponent<AssetBundleManifestLoad>(), holder, info.m_iUIAssetType});
-}
-
-void SampleScene::UseEnterServer() {
-    const HttpServerInfo& server = GlobeData::GetInstance().m_pEnterServerInfo;
-    GDUtil::globalParams()->SetGameInfo(Tools::GetStrIP(server.iServerIP), server.iServerPort,
-                                        Tools::GetStrIP(server.iServerIP2), server.iServerPort2);
-}
-
-DispatcherInfo SampleScene::GameServerTransport() {
-    const FactoryGlobalParams& params = *GDUtil::globalParams();
-    return {.m_dispatcherKey = params.m_strMainKey,
-            .m_strIp = params.m_strIP,
-            .m_iPort = params.m_iMainPort,
-            .m_vcProxyInfo = GlobeData::GetInstance().GetProxyInfo(),
-            .m_strIntranetIp = params.m_strIntranetIP,
-            .m_iIntranetPort = params.m_iIntranetMainPort};
 }
 
 bool SampleScene::TryPlaceAsset(const std::string& asset, std::string_view layerPath) const {

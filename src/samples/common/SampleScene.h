@@ -24,10 +24,6 @@ protected:
     static SceneInitInfo DescribeUI(int assetGroup);
     /// Adds the packs of these tags, to be loaded into the UI's group from wherever the lists say.
     static void AddListedPacks(SceneInitInfo& info, Names lists, Names tags);
-    /// Gives the scene's parameters the addresses of the server that is being entered.
-    static void UseEnterServer();
-    /// The game server's main port, by the scene's parameters.
-    static DispatcherInfo GameServerTransport();
 
     /// Moves a loaded template to the end of a layer; false when the packs lack it.
     bool TryPlaceAsset(const std::string& asset, std::string_view layerPath) const;

@@ -7,12 +7,10 @@
 #include "resources/packs/IAssetLoad.h"
 #include "resources/packs/PVN_AssetLoadXmlMode.h"
 #include "samples/common/SampleKit.h"
-#include "shell/data/AppInfo.h"
 #include "shell/data/GDUtil.h"
 #include "shell/data/GlobeData.h"
 #include "shell/host/AppBackCocosManager.h"
 #include "shell/host/AppBehaviorDefine.h"
-#include "shell/net/BaseHttpSendMsg.h"
 #include "shell/scene/AssetGroup.h"
 #include "shell/scene/UIRoot.h"
 #include "shell/sound/SoundFactory.h"
@@ -66,9 +64,7 @@ void DemoScene::StartLobbyServiceDispatch(Handle<IGameLogicMediator> mediator) {
 }
 
 void DemoScene::RecordState(int value, const std::string& text) {
-    BaseHttpSendMsg::SendRecordGameState(AppBehaviorDefine::T_COMMON, value,
-                                         GlobeData::GetInstance().m_pEnterServerInfo.iGameID,
-                                         AppInfo::GetAppVersion_Int(), 0, text, AppBehaviorDefine::GetTmpD());
+    BaseScene::RecordState(value, GlobeData::GetInstance().m_pEnterServerInfo.iGameID, text);
 }
 
 float DemoScene::ShareOfPack(int stage, float done) {

@@ -5,15 +5,21 @@
 #include "foundation/dispatch/DispatcherUtil.h"
 #include "foundation/dispatch/SimpleMsgDispatch.h"
 #include "foundation/scene/TransformUtil.h"
+#include "foundation/util/Tools.h"
 #include "resources/packs/AssetUtil.h"
 #include "resources/packs/PVN_AssetLoadXmlMode.h"
 #include "resources/registries/UIFont.h"
 #include "resources/registries/UISpriteAtlas.h"
 #include "resources/registries/UISpriteFrame.h"
+#include "shell/data/GDUtil.h"
+#include "shell/data/GlobeData.h"
 #include "shell/host/PlatformAPI.h"
 #include "shell/panels/BasePanel.h"
 #include "shell/scene/ScreenFit.h"
 #include "shell/scene/UIRoot.h"
+#include "shell/data/AppInfo.h"
+#include "shell/host/AppBehaviorDefine.h"
+#include "shell/net/BaseHttpSendMsg.h"
 
 #include <algorithm>
 
@@ -118,6 +124,27 @@ bool BaseScene::IsStalled(const LoadReport& report) {
     m_lastLoadReport = report;
     m_fLastLoadingStateTime = Clock::RealTime();
     return false;
+}
+
+void BaseScene::UseEnterServer() {
+    const HttpServerInfo& server = GlobeData::GetInstance().m_pEnterServerInfo;
+    GDUtil::globalParams()->SetGameInfo(Tools::GetStrIP(server.iServerIP), server.iServerPort,
+                                        Tools::GetStrIP(server.iServerIP2), server.iServerPort2);
+}
+
+DispatcherInfo BaseScene::GameServerTransport() {
+    const FactoryGlobalParams& params = *GDUtil::globalParams();
+    return {.m_dispatcherKey = params.m_strMainKey,
+            .m_strIp = params.m_strIP,
+            .m_iPort = params.m_iMainPort,
+            .m_vcProxyInfo = GlobeData::GetInstance().GetProxyInfo(),
+            .m_strIntranetIp = params.m_strIntranetIP,
+            .m_iIntranetPort = params.m_iIntranetMainPort};
+}
+
+void BaseScene::RecordState(int value, int gameId, const std::string& tag) {
+    BaseHttpSendMsg::SendRecordGameState(AppBehaviorDefine::T_COMMON, value, gameId, AppInfo::GetAppVersion_Int(), 0,
+                                         tag, AppBehaviorDefine::GetTmpD());
 }
 
 void BaseScene::LoadAssetError(const std::string& error) {

@@ -47,6 +47,13 @@ public:
     void OnDestroy() override;
 
 protected:
+    /// Gives the scene's parameters the addresses of the server that is being entered.
+    static void UseEnterServer();
+    /// The game server's main port, by the scene's parameters.
+    static DispatcherInfo GameServerTransport();
+    /// A behaviour record of the common type, with one of AppBehaviorDefine's values.
+    static void RecordState(int value, int gameId, const std::string& tag);
+
     /// Without a description the scene stays idle. One that loads assets needs at least one entry.
     virtual std::optional<SceneInitInfo> GetSceneInitInfo() { return SceneInitInfo(); }
     virtual void InitInfo() {}

@@ -165,8 +165,7 @@ Routine PreLoadingScene::CheckSwitchSceneResult() {
 
 void PreLoadingScene::RecordState(int value) const {
     BaseHttpSendMsg::UseDispatcherKey(PLS_DISPATHCER);
-    BaseHttpSendMsg::SendRecordGameState(AppBehaviorDefine::T_COMMON, value, m_iGameID, AppInfo::GetAppVersion_Int(), 0,
-                                         "", AppBehaviorDefine::GetTmpD());
+    BaseScene::RecordState(value, m_iGameID, {});
 }
 
 } // namespace billiards

@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "lobby/kit/BLD_SoundManage.h"
 #include "lobby/kit/Wording.h"
-#include "match/panels/PanelParts.h"
+#include "lobby/kit/PopIn.h"
 
 namespace billiards {
 

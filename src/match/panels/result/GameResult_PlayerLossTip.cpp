@@ -2,7 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "lobby/kit/Wording.h"
-#include "match/panels/PanelParts.h"
+#include "lobby/kit/PopIn.h"
 
 #include <fmt/core.h>
 
