@@ -1,6 +1,7 @@
 #include "match/protocol/MatchSendMsg.h"
 
 #include "engine/app/Device.h"
+#include "foundation/wire/XConvert.h"
 #include "match/state/MatchTableItem.h"
 #include "match/view3d/QualityManage.h"
 #include "physics/PhysicsManager.h"
@@ -15,6 +16,20 @@ constexpr std::int64_t kMegabytesPerGigabyte = 1024;
 
 std::uint8_t CappedByte(std::int64_t value) {
     return static_cast<std::uint8_t>(std::clamp<std::int64_t>(value, 0, UINT8_MAX));
+}
+
+std::string SizeText(std::ptrdiff_t bytes) {
+    return fmt::format("[{}:{:.2f}kb]", bytes, static_cast<double>(bytes) / 1024);
+}
+
+/// The size before compression, the size sent, and the saving.
+void LogReportSizes(const Bytes& message, const ShotPayload& payload) {
+    const auto head = XConvert::ToObject<HitResultInfoDef>(message);
+    const std::ptrdiff_t records = std::ssize(payload.WriteStream());
+    const std::ptrdiff_t plain = head.ucInfoHeadLen + std::ssize(payload.balls) * XConvert::GetObjectSize<BallPose>() + records;
+    Log::Info("SendHitResult byteBallInfos len[{0}] iOffset[{0}]", records);
+    Log::Info("SendHitResult {} {} {} firstHitBall[{}]", SizeText(plain), SizeText(std::ssize(message)),
+              SizeText(plain - std::ssize(message)), int{head.cFirstHitIndex});
 }
 
 } // namespace
@@ -67,11 +82,11 @@ void MatchSendMsg::SendHitResult(int cFirstHitIndex, std::int64_t liCalculateTic
         if (head.uiIntoPocketInfo >> ball.ID() & 1U)
             MatchTableItem::Instance()->SetBallIntoPocket(ball.ID());
 
-    const Bytes message = WriteShotReport(head, shot.Payload());
+    const ShotPayload payload = shot.Payload();
+    const Bytes message = WriteShotReport(head, payload);
     Send(MatchMessage::kHitResult, message);
     physics.SetSendMsgLength(std::ssize(message));
-    Log::Info("SendHitResult [{}:{:.2f}kb] firstHitBall[{}]", message.size(),
-              static_cast<double>(message.size()) / 1024, cFirstHitIndex);
+    LogReportSizes(message, payload);
 }
 
 } // namespace billiards
