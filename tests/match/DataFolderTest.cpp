@@ -2,22 +2,24 @@
 #include "tests/match/support/MatchFixture.h"
 #include "tests/support/FullDisk.h"
 
+#include <gmock/gmock.h>
+
 namespace billiards {
 namespace {
 
-class DataFolder : public MatchFixture, public testing::WithParamInterface<const char*> {
+/// The disk fills up after the host has installed its packs.
+class FullDataFolder : public MatchFixture {
 protected:
-    DataFolder() : MatchFixture(GetParam()) {}
+    FullDataFolder() : MatchFixture("eight-ball") {}
 };
 
-TEST_P(DataFolder, FillingUpAfterThePacksAreInstalledIsLoggedAndThePlayGoesOn) {
+TEST_F(FullDataFolder, PreferencesThatCannotBeSavedAreLoggedAndTheMatchGoesOn) {
     SeatOpponent();
     LaunchPlayer();
     {
         // Loading, the quality level and the music all save preferences.
         const FullDisk full;
-        Await("the seat", [] { return MatchTableItem::Instance() && State().GetTablePlayerNum() > 0; }, 120);
-        UntilNextTurn([] {});
+        UntilNextTurn([] {}, 120);
         OpponentPlays({.firstHit = 1});
     }
     EXPECT_TRUE(IsOwnTurn());
@@ -25,7 +27,12 @@ TEST_P(DataFolder, FillingUpAfterThePacksAreInstalledIsLoggedAndThePlayGoesOn) {
     EXPECT_TRUE(Preferences::Save());
 }
 
-INSTANTIATE_TEST_SUITE_P(, DataFolder, testing::Values("eight-ball", "snooker"));
+TEST_F(FullDataFolder, ADownloadThatCannotBeSavedEndsWithALoadErrorThatNamesTheFile) {
+    Launch("snooker-1");
+    const KinetBackCocosDataDef quit = (FullDisk(), RunUntilQuit(120));
+    EXPECT_THAT(quit.szBackEventValue, testing::EndsWith("[Err B5]"));
+    EXPECT_THAT(quit.errorMessage, testing::HasSubstr("Cannot write " + dataFolder.Path()));
+}
 
 } // namespace
 } // namespace billiards

@@ -12,8 +12,11 @@ namespace billiards::samples {
 /// The client, with what the tests of all samples ask of a screen.
 class SampleFixture : public ClientFixture {
 protected:
-    /// The cache folder is worked out once for the process, and not every test launches the host that sets it.
-    SampleFixture() { Tools::SetCacheResPath({}); }
+    /// As the host does, for the tests that store something before they launch it.
+    SampleFixture() {
+        Tools::SetSDResPath(dataFolder.Path());
+        Tools::SetCacheResPath(dataFolder.Path());
+    }
 
     static std::string TextOf(std::string_view path) { return Shown(path).GetComponent<Text>()->GetText(); }
     /// Empty while no message box with buttons shows.

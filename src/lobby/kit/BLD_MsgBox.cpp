@@ -6,8 +6,8 @@
 #include "engine/ui/controls/Button.h"
 #include "foundation/scene/TransformUtil.h"
 #include "lobby/kit/BLD_SoundManage.h"
-#include "lobby/kit/Wording.h"
 #include "lobby/kit/PopIn.h"
+#include "lobby/kit/Wording.h"
 
 #include <fmt/core.h>
 

@@ -42,7 +42,8 @@ void SwitchVibration(bool isOn) {
 } // namespace
 
 float BLD_SetLayer::AimSensitivity() {
-    return Clamp(Preferences::GetFloat(SAVE_KEY_SENSITIVITAS, kDefaultSensitivity), kLeastSensitivity, kMostSensitivity);
+    return Clamp(Preferences::GetFloat(SAVE_KEY_SENSITIVITAS, kDefaultSensitivity), kLeastSensitivity,
+                 kMostSensitivity);
 }
 
 void BLD_SetLayer::OnCreate() {

@@ -26,7 +26,8 @@ std::string SizeText(std::ptrdiff_t bytes) {
 void LogReportSizes(const Bytes& message, const ShotPayload& payload) {
     const auto head = XConvert::ToObject<HitResultInfoDef>(message);
     const std::ptrdiff_t records = std::ssize(payload.WriteStream());
-    const std::ptrdiff_t plain = head.ucInfoHeadLen + std::ssize(payload.balls) * XConvert::GetObjectSize<BallPose>() + records;
+    const std::ptrdiff_t plain =
+        head.ucInfoHeadLen + std::ssize(payload.balls) * XConvert::GetObjectSize<BallPose>() + records;
     Log::Info("SendHitResult byteBallInfos len[{0}] iOffset[{0}]", records);
     Log::Info("SendHitResult {} {} {} firstHitBall[{}]", SizeText(plain), SizeText(std::ssize(message)),
               SizeText(plain - std::ssize(message)), int{head.cFirstHitIndex});

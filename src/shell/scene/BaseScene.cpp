@@ -11,15 +11,15 @@
 #include "resources/registries/UIFont.h"
 #include "resources/registries/UISpriteAtlas.h"
 #include "resources/registries/UISpriteFrame.h"
+#include "shell/data/AppInfo.h"
 #include "shell/data/GDUtil.h"
 #include "shell/data/GlobeData.h"
+#include "shell/host/AppBehaviorDefine.h"
 #include "shell/host/PlatformAPI.h"
+#include "shell/net/BaseHttpSendMsg.h"
 #include "shell/panels/BasePanel.h"
 #include "shell/scene/ScreenFit.h"
 #include "shell/scene/UIRoot.h"
-#include "shell/data/AppInfo.h"
-#include "shell/host/AppBehaviorDefine.h"
-#include "shell/net/BaseHttpSendMsg.h"
 
 #include <algorithm>
 

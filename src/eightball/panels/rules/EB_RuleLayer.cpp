@@ -3,11 +3,11 @@
 #include "engine/ui/input/EventTrigger.h"
 #include "lobby/kit/RuleTexts.h"
 
-
 namespace billiards {
 namespace {
 
-constexpr const char* kRulePageItems[] = {"Shot/Title", "Shot/Text_Shot", "Choice/Title", "Choice/Text_Choice", "Loss/Title", "Loss/Text_Loss"};
+constexpr const char* kRulePageItems[] = {"Shot/Title",         "Shot/Text_Shot", "Choice/Title",
+                                          "Choice/Text_Choice", "Loss/Title",     "Loss/Text_Loss"};
 
 } // namespace
 

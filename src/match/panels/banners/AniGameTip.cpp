@@ -2,8 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "lobby/kit/BLD_SoundManage.h"
-#include "lobby/kit/Wording.h"
 #include "lobby/kit/PopIn.h"
+#include "lobby/kit/Wording.h"
 
 namespace billiards {
 

@@ -1,8 +1,8 @@
 #include "match/panels/result/GameResult_PlayerLossTip.h"
 
 #include "engine/ui/Text.h"
-#include "lobby/kit/Wording.h"
 #include "lobby/kit/PopIn.h"
+#include "lobby/kit/Wording.h"
 
 #include <fmt/core.h>
 
