@@ -37,10 +37,15 @@ function(billiards_program target)
 endfunction()
 
 # A GoogleTest program whose cases CTest runs one by one, under the program's name as their label.
+# CORES is how many a case keeps busy, if more than one.
 function(billiards_tests target)
-  billiards_program(${target} ${ARGN})
+  cmake_parse_arguments(ARG "" CORES "" ${ARGN})
+  if(NOT ARG_CORES)
+    set(ARG_CORES 1)
+  endif()
+  billiards_program(${target} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE GTest::gmock GTest::gtest_main)
   target_compile_options(${target} PRIVATE -O0)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES LABELS ${target} TIMEOUT 600)
+    PROPERTIES LABELS ${target} TIMEOUT 600 PROCESSORS ${ARG_CORES})
 endfunction()

@@ -65,7 +65,8 @@ void LogTable(const PhysicsTable& table) {
         const Vector3 place = ball.Position() / quantum;
         balls.push_back(ball.IsOnTable() ? fmt::format("[{:.2f},{:.2f}]", place.x, place.z) : "null");
     }
-    Log::Info("The table is at rest: [{}]", fmt::join(balls, ","));
+    Log::Info(R"(The table is at rest: {{"shots":{},"balls":[{}]}})", MatchTableItem::Instance()->m_iTotalShootCount,
+              fmt::join(balls, ","));
 }
 
 } // namespace
@@ -82,7 +83,9 @@ void AutomaticPlayer::OnLateFrame() {
     const Handle<PhysicsManager> physics = PhysicsManager::Instance();
     const bool isReplaying = physics && physics->IsReplaying();
     m_hasPlayed |= isReplaying;
-    if (std::exchange(m_wasReplaying, isReplaying) && !isReplaying && physics)
+    // A replay that a lost connection has cut short leaves neither the display nor the result on the screen.
+    if (std::exchange(m_wasReplaying, isReplaying) && !isReplaying && physics &&
+        (Finger::FindShown("MainUI") || Finger::FindShown("Game_Result_Manage")))
         LogTable(physics->Table());
     if (const Handle<SNK_TableItem> frame = SNK_TableItem::Instance())
         LogScores(*frame);

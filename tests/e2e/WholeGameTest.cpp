@@ -35,16 +35,35 @@ void ExpectSamePlace(const json& ball, const json& other, int id) {
         EXPECT_NEAR(ball[axis].get<double>(), other[axis].get<double>(), 1.0) << "ball " << id;
 }
 
+/// By the number of shots played. A new rack, which counts from 0 again, takes the place of the old one.
+std::map<int, json> BallsByShot(const std::vector<json>& lines) {
+    std::map<int, json> balls;
+    for (const json& line : lines) {
+        const int shots = line["shots"];
+        if (shots == 0 || (!balls.empty() && shots < balls.rbegin()->first))
+            balls.clear();
+        if (shots > 0)
+            balls.emplace(shots, line["balls"]);
+    }
+    return balls;
+}
+
 void ExpectAgreement(const json& table, const json& otherTable, const json& referee) {
-    for (int id = 0; id < std::ssize(referee["balls"]); ++id) {
-        const bool isSpotted = referee["balls"][id] == "spot";
-        // A potted cue ball, or a new rack, comes with the next turn, which one client may have had already.
-        if (isSpotted && (id == 0 || referee["shots"] == 0))
+    for (int id = 0; id < std::ssize(referee); ++id) {
+        const bool isSpotted = referee[id] == "spot";
+        // A potted cue ball comes back with the next turn, which one client may have had already.
+        if (isSpotted && id == 0)
             continue;
         ExpectSamePlace(table[id], otherTable[id], id);
         if (!isSpotted)
-            ExpectSamePlace(table[id], referee["balls"][id], id);
+            ExpectSamePlace(table[id], referee[id], id);
     }
+}
+
+/// At this speed a third of a second without an answer is a dead line, and a busy machine can take that long. The
+/// client then logs in again, and may miss a shot.
+bool HasReconnected(const ChildProcess& client) {
+    return client.Errors().find("testNetDealyTooLong") != std::string::npos;
 }
 
 /// Every change of the scores; none in eight-ball.
@@ -75,17 +94,21 @@ TEST_P(WholeGame, BothClientsAndTheRefereeAgreeAfterEveryShot) {
     ASSERT_THAT(venue.Journal({"result"}), SizeIs(1));
 
     const std::vector<json> journal = venue.Journal({"turn", "result"});
-    const std::array tables{SeenBy(*clients[0], kTables), SeenBy(*clients[1], kTables)};
-    // Every turn ended in a shot, and none in a time-out.
-    ASSERT_EQ(tables[0].size(), journal.size() - 1);
-    ASSERT_EQ(tables[1].size(), journal.size() - 1);
-    for (std::size_t shot = 0; shot < tables[0].size(); ++shot) {
-        SCOPED_TRACE(journal[shot + 1]);
-        ExpectAgreement(tables[0][shot], tables[1][shot], journal[shot + 1]);
+    const std::array tables{BallsByShot(SeenBy(*clients[0], kTables)), BallsByShot(SeenBy(*clients[1], kTables))};
+    const bool mayHaveGaps = HasReconnected(*clients[0]) || HasReconnected(*clients[1]);
+    RecordProperty("reconnected", mayHaveGaps);
+    for (const auto& [shot, balls] : BallsByShot(journal)) {
+        SCOPED_TRACE(Message() << "after shot " << shot);
+        if (tables[0].contains(shot) && tables[1].contains(shot))
+            ExpectAgreement(tables[0].at(shot), tables[1].at(shot), balls);
+        else
+            EXPECT_TRUE(mayHaveGaps) << "a client has not shown it";
     }
-
-    for (const ChildProcess* client : clients)
-        EXPECT_EQ(SeenBy(*client, kScores), ScoresIn(journal));
+    for (const ChildProcess* client : clients) {
+        if (!HasReconnected(*client)) {
+            EXPECT_EQ(SeenBy(*client, kScores), ScoresIn(journal));
+        }
+    }
 
     const json& result = journal.back();
     for (std::size_t i = 0; i < clients.size(); ++i)

@@ -187,8 +187,7 @@ void MatchScene::ApplyCameraAndQuality() {
 
 void MatchScene::InitMediator() {
     BaseScene::InitMediator();
-    for (const char* atlas :
-         {"common_ui", "A_Game_FaceAniIcon_ui_res", "A_Game_GetAward_ui_res", "8ball_CommPop_ui_res"})
+    for (const char* atlas : {"common_ui", "A_Game_FaceAniIcon_ui_res", "8ball_CommPop_ui_res"})
         UISpriteAtlas::AddSpriteAtlas(atlas, AssetGroup::kScene);
     m_controller->m_cameraController = CameraController::Instance();
     m_controller->m_3DScene = Scene3D::Instance();

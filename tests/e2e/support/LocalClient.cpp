@@ -3,6 +3,7 @@
 #include "engine/app/AppSettings.h"
 #include "engine/app/Finger.h"
 #include "engine/platform/Paths.h"
+#include "physics/PhysicsManager.h"
 #include "standins/host/DesktopHost.h"
 #include "standins/host/Launch.h"
 #include "standins/server/Deployment.h"
@@ -23,7 +24,10 @@ LocalClient::LocalClient(const Venue& venue, const std::string& account, AppOpti
 
 void LocalClient::RunFrame() {
     const bool isLoadingPacks = AppSettings::Current().targetFrameRate <= 0;
-    m_pacer.WaitForFrame((isLoadingPacks ? 1 : m_speed) / Application::kFixedFrameSeconds);
+    // The lobby service's time to answer shrinks with the speed.
+    constexpr int kSpeedOutsideAMatch = 5;
+    const int speed = PhysicsManager::Instance() ? m_speed : std::min(m_speed, kSpeedOutsideAMatch);
+    m_pacer.WaitForFrame((isLoadingPacks ? 1 : speed) / Application::kFixedFrameSeconds);
     m_application.GetWorld().Step(Application::kFixedFrameSeconds);
 }
 
