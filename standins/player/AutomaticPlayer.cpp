@@ -94,9 +94,12 @@ void AutomaticPlayer::OnLateFrame() {
 void AutomaticPlayer::LogScores(const SNK_TableItem& frame) {
     const Handle<SNK_PlayerNode> first = frame.ServerPlayer<SNK_PlayerNode>(0);
     const Handle<SNK_PlayerNode> second = frame.ServerPlayer<SNK_PlayerNode>(1);
-    if (!first || !second)
-        return;
-    const std::array scores{first->m_iGameScore, second->m_iGameScore};
+    std::array scores = m_scores;
+    // A quick opponent may have left the table by the time that the result is shown here.
+    if (first && second)
+        scores = {first->m_iGameScore, second->m_iGameScore};
+    else if (!frame.m_msgResult_orgMsg.empty())
+        scores = XConvert::ToObject<SNK_GameResultServerDef>(frame.m_msgResult_orgMsg).iGameScore;
     if (std::exchange(m_scores, scores) != scores)
         Log::Info("The scores are: [{}]", fmt::join(scores, ","));
 }
