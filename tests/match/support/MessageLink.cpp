@@ -5,10 +5,17 @@
 #include <netinet/tcp.h>
 
 namespace billiards {
+namespace {
+
+void SwitchOn(const Peer& peer, int tcpOption) {
+    const int on = 1;
+    setsockopt(peer.Descriptor(), IPPROTO_TCP, tcpOption, &on, sizeof on);
+}
+
+} // namespace
 
 MessageLink::MessageLink(Peer peer) : m_peer(std::move(peer)) {
-    const int on = 1;
-    setsockopt(m_peer.Descriptor(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    SwitchOn(m_peer, TCP_NODELAY);
 }
 
 MessageLink MessageLink::Dial(int port) {
@@ -25,6 +32,8 @@ std::optional<Bytes> MessageLink::Receive() {
             m_hasEnded = count == 0 || (errno != EAGAIN && errno != EINTR);
             return std::nullopt;
         }
+        // The client holds a message back until its last is acknowledged, and 40 ms are most of a game second here.
+        SwitchOn(m_peer, TCP_QUICKACK);
         if (m_frames.PushData(ByteView(buffer).first(count)) < 0)
             throw std::runtime_error(m_frames.GetError());
     }
