@@ -10,6 +10,8 @@ constexpr int kPollMilliseconds = 5;
 /// Enough for a login, so that the client has a game to come back to.
 constexpr int kFewestReadsUntilCut = 15;
 constexpr int kMostReadsUntilCut = 200;
+/// Even the shortest game has more.
+constexpr int kMostReadsUntilFirstCut = 45;
 constexpr int kLargestPiece = 700;
 constexpr float kDelayChance = 0.1f;
 constexpr float kStallChance = 0.005f;
@@ -32,7 +34,7 @@ void RoughRelay::Serve(const std::stop_token& stop) {
 }
 
 void RoughRelay::Carry(const Peer& client, const Peer& server, const std::stop_token& stop) {
-    m_readsUntilCut = m_random.Range(kFewestReadsUntilCut, kMostReadsUntilCut);
+    m_readsUntilCut = m_random.Range(kFewestReadsUntilCut, m_cuts == 0 ? kMostReadsUntilFirstCut : kMostReadsUntilCut);
     while (!stop.stop_requested()) {
         std::array<pollfd, 2> ends{{{client.Descriptor(), POLLIN, 0}, {server.Descriptor(), POLLIN, 0}}};
         poll(ends.data(), ends.size(), kPollMilliseconds);
