@@ -105,6 +105,7 @@ TEST_F(Configuration, TheGuestCodeMovesOutOfEveryFile) {
     ReplaceFile(dataFolder.Path() + "UserPrefs.xml",
                 AsBytes("<UserDefaultRoot><login_guest_code>SECRET-1</login_guest_code></UserDefaultRoot>"));
     EXPECT_EQ(UserPrefs::GetString("login_guest_code"), "SECRET-1");
+    EXPECT_THAT(FileText("UserPrefs.xml"), Not(HasSubstr("SECRET")));
     UserPrefs::SetString("login_guest_code", "SECRET-2", true);
     UserPrefs::Unload();
     EXPECT_EQ(UserPrefs::GetString("login_guest_code"), "SECRET-2");

@@ -102,10 +102,16 @@ void UserPrefs::LoadXml(const std::string& filePath) {
         Log::Error("{} cannot be read: {}", file, result.description());
         return;
     }
+    bool heldGuestCode = false;
     for (const pugi::xml_node& element : document.child(kPrefsRoot).children()) {
-        if (element.type() == pugi::node_element)
-            Store(element.name(), element.text().get());
+        if (element.type() != pugi::node_element)
+            continue;
+        Store(element.name(), element.text().get());
+        heldGuestCode |= std::string_view(element.name()) == UserPrefs::kGuestCodeKey;
     }
+    // The code has moved to the CredentialStore; it must not stay readable in the file until some later save.
+    if (heldGuestCode)
+        SaveXml(filePath);
 }
 
 void UserPrefs::SaveXml(const std::string& filePath) {
