@@ -177,5 +177,29 @@ TEST_F(Services, AttributionStartsOnceAndSendsOnlyKnownEvents) {
     EXPECT_TRUE(log.Contains("Unknown event: purchase"));
 }
 
+TEST_F(Services, TheDeviceIsDescribedInTheTermsThatRequestsCarry) {
+    struct Device : FakeHost {
+        void OpenWebView(const std::string& url, const std::string& title, const std::string& portrait) override {
+            webView = url + "|" + title + "|" + portrait;
+        }
+        std::string GetIMEI() override { return "35693803"; }
+        std::string webView;
+    } device;
+    PlatformAPI::SetHost(&device);
+    EXPECT_EQ(PlatformAPI::GetMacAddress() + " " + PlatformAPI::GetIMEI(), "null 35693803");
+    EXPECT_EQ(PlatformAPI::GetV6IP(""), "&vip4");
+    PlatformAPI::OpenWebView("u", "Shop", true, " 2");
+    EXPECT_EQ(device.webView, "u|Shop 2|1");
+
+    const std::tuple<Reachability, const char*, int> networks[] = {{Reachability::None, "NONE", 0},
+                                                                   {Reachability::CarrierData, "GPRS", 1},
+                                                                   {Reachability::LocalNetwork, "WIFI", 2}};
+    for (const auto& [reachability, name, id] : networks) {
+        engine::Device::Current().reachability = reachability;
+        EXPECT_EQ(std::tuple(PlatformAPI::GetNetStatusName(), PlatformAPI::GetNetStatusID()), std::tuple(name, id));
+    }
+    PlatformAPI::SetHost(&host);
+}
+
 } // namespace
 } // namespace billiards
