@@ -102,6 +102,8 @@ TEST_F(Kit, ASceneSwitchCannotBeDivertedOrHidden) {
     layer->ShowWhenChangeScene(ShowType::ST_NO_TYPE);
     EXPECT_FALSE(layer->IsShown());
     layer->ShowWhenChangeScene(ShowType::ST_SNOOKER);
+    EXPECT_TRUE(layer->IsShown());
+    EXPECT_FALSE(IsShown("ProgressBar") || IsShown("TextTip") || IsShown("TextPercent") || IsShown("ImgLogo"));
     layer->ShowWhenChangeScene(ShowType::ST_8BALL);
     layer->Close();
     EXPECT_TRUE(RunUntilScene(SceneConstants::SnookerScene, 0.3));

@@ -45,6 +45,9 @@ struct NotingCommand : AG_LogicCommand {
     void SubPlayerFromTable(AG_PlayerNode& player) override { notes.push_back(fmt::format("gone {}", player.iUserID)); }
     void OneGameResetGameInfo() override { notes.emplace_back("reset"); }
     void PlayerStandUp() override { notes.emplace_back("stood up"); }
+    void CallbackOnSitDownSuccess(const GameSitDownResDef& result) override {
+        notes.push_back(fmt::format("sat at {}", result.TableID));
+    }
 };
 
 Handle<NotingCommand> StartTableGame(DispatcherInfo transport) {
@@ -172,6 +175,62 @@ TEST_F(Table, LeaveNotices) {
     Leave(kMe, LeaveState::kChangeTable);
     EXPECT_THAT(TakeSent(), IsEmpty());
     EXPECT_TRUE(command->m_bSitWhenChangeTable);
+}
+
+TEST_F(Table, TheGameInfoAsksForASeatOnlyWhenTheClientMustSitItself) {
+    for (const std::int8_t kind : {GameInfoKind::kMustSitDown, GameInfoKind::kSeated}) {
+        Receive(Msg::GAME_GAMEINFO_RES_MSG,
+                GameInfoResDef{
+                    .ResType = kind, .MinStartNum = 2, .BasePoint = 500, .SendCardTime = 30, .MaxTimeoutCount = 3});
+        EXPECT_EQ(std::tuple(table().GameInfoType, table().MinStartNum, table().BasePoint, table().SendCardTime,
+                             table().MaxTimeoutCount),
+                  std::tuple(kind, 2, 500, 30, 3));
+        const std::vector<Decompression> requests = std::exchange(sent, {});
+        EXPECT_EQ(requests.size(), kind == GameInfoKind::kMustSitDown ? 1u : 0u);
+        if (!requests.empty()) {
+            const auto request = XConvert::ToObject<GameSitDownReqDef>(requests.front().pMsg);
+            EXPECT_EQ(std::tuple(requests.front().iMsgType, request.TableID, request.TableNumExtra, request.iCheckCode),
+                      std::tuple(Msg::GAME_SITDOWN_REQ_MSG, 0, -1, 0));
+        }
+    }
+}
+
+TEST_F(Table, ASitDownResultSetsTheStateAndAnUnknownOneOnlyTheTable) {
+    const struct {
+        std::int8_t result;
+        int state;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {0, A_GAME_STATE::A_GAME_NO, {"sat at 10"}},
+        {1, A_GAME_STATE::A_GAME_WATCH, {}},
+        {2, A_GAME_STATE::A_GAME_GETUP, {}},
+        {5, A_GAME_STATE::A_ONE_GAME_END, {}},
+    };
+    for (const auto& [result, state, notes] : cases) {
+        SCOPED_TRACE(+result);
+        table().GameState = A_GAME_STATE::A_ONE_GAME_END;
+        command->notes.clear();
+        GameSitDownResDef answer{.TableNumExtra = 1, .TableID = 10 + result};
+        answer.Result = static_cast<SitDownStatus>(result);
+        Receive(Msg::GAME_SITDOWN_RES_MSG, answer);
+        EXPECT_EQ(std::tuple(table().TableID, table().GameState), std::tuple(10 + result, state));
+        EXPECT_EQ(command->notes, notes);
+    }
+    EXPECT_TRUE(log.Contains("no such status: [5]  for sit down res"));
+}
+
+TEST_F(Table, ReadinessAndMoneyReachTheirSeats) {
+    SeatBoth();
+    table().ClearReadyState();
+    Receive(Msg::GAME_READY_NOTICE_MSG, GamePlayerReadyNoticeDef{.cTableNumExtra = 2});
+    Receive(Msg::GAME_READY_NOTICE_MSG, GamePlayerReadyNoticeDef{.cTableNumExtra = 9});
+    EXPECT_EQ(std::pair(table().MyPlayer<AG_PlayerNode>()->IfReady, table().LocalPlayer<AG_PlayerNode>(0)->IfReady),
+              std::pair(0, 1));
+
+    for (const int user : {kMe, kOther})
+        Receive(Msg::GAME_REFRESH_USERINFO, RefreshUserInfoResDef{.iType = 1, .iUserID = user, .liMoney = 50 + user});
+    EXPECT_EQ(std::tuple(GDUtil::myPlay()->iMoney, table().MyPlayer()->iMoney, table().LocalPlayer(0)->iMoney),
+              std::tuple(57, 57, 58));
 }
 
 TEST_F(Table, WhoeverIsLeftAloneStaysReadyOnlyDuringAGame) {
