@@ -110,6 +110,23 @@ TEST_F(StartUp, AnUnreadableRecordFallsBackOnTheConfiguration) {
     EXPECT_FALSE(log.Contains("SECRET"));
 }
 
+TEST_F(StartUp, TheRecordsOwnServerAndSideOfTheScreenStand) {
+    const std::pair<int, ScreenTurn> cases[] = {
+        {-1, ScreenTurn::LandscapeLeft}, {0, ScreenTurn::LandscapeLeft}, {1, ScreenTurn::LandscapeRight}};
+    for (const auto& [orientation, turn] : cases) {
+        shell::Reset();
+        host.turns.clear();
+        BuiltIn::OverrideText("server", "[debug_info]\ndebug_server_ip=10.0.0.5\ndebug_server_port=7000");
+        Open();
+        // A server without a port is still the record's server.
+        ASSERT_TRUE(host.Deliver(
+            KinetUserLoginDataDef{.iUserID = 7, .iGameID = 1, .iServerIP = 5, .iOrientationType = orientation}
+                .ToJson()));
+        EXPECT_THAT(host.turns, ElementsAre(turn)) << orientation;
+        EXPECT_EQ(std::tie(data.m_pEnterServerInfo.iServerIP, data.m_pEnterServerInfo.iServerPort), std::tuple(5, 0));
+    }
+}
+
 TEST_F(StartUp, ASilentHostEndsItAfterFiveSeconds) {
     Open();
     RunSeconds(4.9);
