@@ -1,3 +1,4 @@
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Fields.h"
 #include "resources/packs/IAssetLoad.h"
 #include "shell/config/AgentProfiles.h"
@@ -216,6 +217,27 @@ TEST_F(StartUp, PreLoadingRetriesOnceAndThenNamesTheStalledStage) {
         }
         EXPECT_EQ(host.quits[0].szBackEventValue, std::string("Terjadi kesalahan saat memuat data game!") + code);
         EXPECT_EQ(host.quits[0].errorMessage, report);
+    }
+}
+
+TEST_F(StartUp, OnlyAStallInAZipStageMakesLaterLoadsSkipTheZip) {
+    constexpr const char* kSkipZipKey = "is_skip_zip";
+    const std::pair<int, int> cases[] = {
+        {BaseScene::kLoaderError, 0}, {LoadStage::kCopyingZip, 1}, {LoadStage::kManifest, 0}};
+    for (const auto& [stage, skips] : cases) {
+        Preferences::DeleteKey(kSkipZipKey);
+        Enter(5);
+        RunFrames();
+        const auto scene = world.FindComponent<PreLoadingScene>();
+        if (stage == BaseScene::kLoaderError) {
+            scene->LoadAssetError("broken");
+        } else {
+            scene->SetCurrentProcess(stage, 0, 1, 0.5f);
+            Clock::Advance(8.01);
+            scene->SetCurrentProcess(stage, 0, 1, 0.5f);
+        }
+        EXPECT_THAT(host.quits, IsEmpty()) << stage;
+        EXPECT_EQ(Preferences::GetInt(kSkipZipKey), skips) << stage;
     }
 }
 
