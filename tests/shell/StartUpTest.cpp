@@ -1,3 +1,4 @@
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Fields.h"
 #include "resources/packs/IAssetLoad.h"
 #include "shell/config/AgentProfiles.h"
@@ -110,6 +111,23 @@ TEST_F(StartUp, AnUnreadableRecordFallsBackOnTheConfiguration) {
     EXPECT_FALSE(log.Contains("SECRET"));
 }
 
+TEST_F(StartUp, TheRecordsOwnServerAndSideOfTheScreenStand) {
+    const std::pair<int, ScreenTurn> cases[] = {
+        {-1, ScreenTurn::LandscapeLeft}, {0, ScreenTurn::LandscapeLeft}, {1, ScreenTurn::LandscapeRight}};
+    for (const auto& [orientation, turn] : cases) {
+        shell::Reset();
+        host.turns.clear();
+        BuiltIn::OverrideText("server", "[debug_info]\ndebug_server_ip=10.0.0.5\ndebug_server_port=7000");
+        Open();
+        // A server without a port is still the record's server.
+        ASSERT_TRUE(host.Deliver(
+            KinetUserLoginDataDef{.iUserID = 7, .iGameID = 1, .iServerIP = 5, .iOrientationType = orientation}
+                .ToJson()));
+        EXPECT_THAT(host.turns, ElementsAre(turn)) << orientation;
+        EXPECT_EQ(std::tie(data.m_pEnterServerInfo.iServerIP, data.m_pEnterServerInfo.iServerPort), std::tuple(5, 0));
+    }
+}
+
 TEST_F(StartUp, ASilentHostEndsItAfterFiveSeconds) {
     Open();
     RunSeconds(4.9);
@@ -199,6 +217,27 @@ TEST_F(StartUp, PreLoadingRetriesOnceAndThenNamesTheStalledStage) {
         }
         EXPECT_EQ(host.quits[0].szBackEventValue, std::string("Terjadi kesalahan saat memuat data game!") + code);
         EXPECT_EQ(host.quits[0].errorMessage, report);
+    }
+}
+
+TEST_F(StartUp, OnlyAStallInAZipStageMakesLaterLoadsSkipTheZip) {
+    constexpr const char* kSkipZipKey = "is_skip_zip";
+    const std::pair<int, int> cases[] = {
+        {BaseScene::kLoaderError, 0}, {LoadStage::kCopyingZip, 1}, {LoadStage::kManifest, 0}};
+    for (const auto& [stage, skips] : cases) {
+        Preferences::DeleteKey(kSkipZipKey);
+        Enter(5);
+        RunFrames();
+        const auto scene = world.FindComponent<PreLoadingScene>();
+        if (stage == BaseScene::kLoaderError) {
+            scene->LoadAssetError("broken");
+        } else {
+            scene->SetCurrentProcess(stage, 0, 1, 0.5f);
+            Clock::Advance(8.01);
+            scene->SetCurrentProcess(stage, 0, 1, 0.5f);
+        }
+        EXPECT_THAT(host.quits, IsEmpty()) << stage;
+        EXPECT_EQ(Preferences::GetInt(kSkipZipKey), skips) << stage;
     }
 }
 

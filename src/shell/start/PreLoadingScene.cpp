@@ -105,8 +105,9 @@ void PreLoadingScene::CallBaclLoadingError(const std::string& error, int iType) 
         QuitAfterLoadError(error, iType);
         return;
     }
+    // Stored, as the other scenes store it: the packs that come later are then fetched one by one from the start.
     if (iType >= LoadStage::kFetching && iType <= LoadStage::kExtractingZip)
-        SkipRemainingZips(false);
+        SkipRemainingZips(true);
     ReLoadAsset();
 }
 
