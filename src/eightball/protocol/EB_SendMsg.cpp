@@ -5,6 +5,7 @@
 #include "physics/PhysicsManager.h"
 
 #include <algorithm>
+#include <span>
 
 namespace billiards {
 namespace {
