@@ -41,6 +41,8 @@ TEST(RecordLayout, EveryRecordHasItsWireSize) {
         WIRE_SIZE(EB_GameStartServerDef, 48),
         WIRE_SIZE(EB_HitServerDef, 22),
         WIRE_SIZE(EB_HitResultInfoDef, 36),
+        WIRE_SIZE(EB_HRI_OneBallInfoDef, 8),
+        WIRE_SIZE(EB_HRI_InfoDetailDef, 15),
         WIRE_SIZE(EB_HitTimeOutDef, 15),
         WIRE_SIZE(EB_GameResultServerDef, 67),
         WIRE_SIZE(EB_GameAgainLoginExtraDef, 64),

@@ -24,10 +24,6 @@ Handle<IDispatcher> DispatcherUtil::GetDispatcher(const std::string& strKey) {
     return found == g_transports.end() ? nullptr : found->second;
 }
 
-const std::string& DispatcherUtil::GetDefaultDispatcherKey() {
-    return g_defaultTransportKey;
-}
-
 void DispatcherUtil::LockMsg(const std::string& strKey) {
     if (const auto dispatcher = GetDispatcher(strKey))
         dispatcher->LockMsg();

@@ -10,9 +10,9 @@ namespace billiards {
 struct DispatcherUtil {
     /// Replaces, without closing it, whatever has that key.
     static void RegisterDispatcher(const std::string& strKey, Handle<IDispatcher> dispatcher);
+    /// Also notes the key as the default; nothing reads it.
     static void RegisterDefaultDispatcher(const std::string& strKey, Handle<IDispatcher> dispatcher);
     static Handle<IDispatcher> GetDispatcher(const std::string& strKey);
-    static const std::string& GetDefaultDispatcherKey();
 
     /// The message is a record, the Bytes of a whole message or a RecordList.
     template <class Message>

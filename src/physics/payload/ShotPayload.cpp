@@ -16,12 +16,6 @@ using Records = std::vector<BallMoveInfo_Short>;
 
 constexpr std::size_t kShortestRecordSize = 15;
 
-struct OneBallInfoDef {
-    std::int32_t iBallID = 0;
-    std::int32_t iInfoNum = 0;
-    WIRE_FIELDS(iBallID, iInfoNum)
-};
-
 template <class Integer>
 Integer Truncate(float value) {
     using Limits = std::numeric_limits<Integer>;

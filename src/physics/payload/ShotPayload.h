@@ -49,6 +49,13 @@ struct BallMoveInfo_Short {
     bool operator==(const BallMoveInfo_Short&) const = default;
 };
 
+/// Stands before a ball's records in the stream.
+struct OneBallInfoDef {
+    std::int32_t iBallID = 0;
+    std::int32_t iInfoNum = 0; ///< how many records follow
+    WIRE_FIELDS(iBallID, iInfoNum)
+};
+
 /// What one ball did in a shot. A ball that was off the table beforehand has no records.
 struct BallTrajectory {
     BallPose finalPose;

@@ -1,7 +1,10 @@
+#include "eightball/protocol/EB_SendMsg.h"
+#include "eightball/protocol/wire/EB_Messages.h"
 #include "engine/ui/ScreenPoints.h"
 #include "engine/ui/Text.h"
 #include "match/panels/controls/BallSideLayer.h"
 #include "tests/eightball/flow/EightBallMatch.h"
+#include "tests/support/LogCapture.h"
 
 namespace billiards::flow_test {
 namespace {
@@ -126,6 +129,40 @@ TEST_F(Turns, ThePlayerClearsTheTableAndWinsOnTheEight) {
     const KinetBackCocosDataDef record = RunUntilQuit();
     EXPECT_EQ(record.iBackEventType, AppBackCocosManager::ET_NOTHING);
     EXPECT_EQ(record.liMoney, 110'000);
+}
+
+TEST_F(Turns, TheOlderReportLayoutCarriesTheHeadThenAtMostTwoKeyframesABall) {
+    StartAtOwnTurn();
+    Pot(9);
+    ASSERT_TRUE(IsOwnTurn());
+    const int sent = wire.fromClient.Count(MatchMessage::kHitResult);
+    const LogCapture log;
+    EB_SendMsg::GetInstance()->SendHitResult_ByStruct(9);
+    Await("the report", [&] { return wire.fromClient.Count(MatchMessage::kHitResult) > sent; });
+
+    const Bytes& message = wire.fromClient.Last(MatchMessage::kHitResult);
+    std::size_t offset = 0;
+    const auto head = XConvert::ToObject<EB_HitResultInfoDef>(message, offset);
+    EXPECT_EQ(head.cTableNumExtra, State().MyServerTablePos + 1);
+    EXPECT_EQ(head.ucInfoHeadLen, offset);
+    EXPECT_EQ(head.cFirstHitIndex, 9);
+    EXPECT_EQ(head.uiIntoPocketInfo, 1U << 9);
+    const ShotPayload shot = PhysicsManager::Instance()->Shot().Payload();
+    for (int id = 0; id < std::ssize(shot.balls); ++id) {
+        const auto block = XConvert::ToObject<EB_HRI_OneBallInfoDef>(message, offset);
+        const auto& records = shot.balls[id].records;
+        ASSERT_EQ(block.iBallID, id);
+        ASSERT_EQ(block.iInfoNum, std::min<std::size_t>(records.size(), 2)) << id;
+        for (const BallMoveInfo_Short& record : std::span(records).last(block.iInfoNum)) {
+            const auto detail = XConvert::ToObject<EB_HRI_InfoDetailDef>(message, offset);
+            EXPECT_EQ(detail.ui16Time, record.ui16Time);
+            EXPECT_EQ(detail.ucState, record.ucState);
+            EXPECT_EQ(detail.ballInfo, record.pose);
+        }
+    }
+    EXPECT_EQ(offset, message.size());
+    EXPECT_TRUE(log.Contains("SendHitResult ball[9 move info num[2] "));
+    EXPECT_TRUE(IsOwnTurn()) << "the server passes over a report that comes with no shot";
 }
 
 TEST_F(Turns, TheEightTooEarlyLoses) {

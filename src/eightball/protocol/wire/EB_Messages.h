@@ -25,6 +25,15 @@ using EB_HitTimeBeginDef = HitTimeDef;
 using EB_GameResultExTipDef = GameResultExTipDef;
 using EB_V3 = ShortVector3;
 using EB_ObjectInfo = BallPose;
+using EB_HRI_OneBallInfoDef = OneBallInfoDef;
+
+/// A keyframe in the older layout of the shot report, which has no volume byte.
+struct EB_HRI_InfoDetailDef {
+    std::uint16_t ui16Time = 0;
+    std::uint8_t ucState = 0;
+    EB_ObjectInfo ballInfo;
+    WIRE_FIELDS(ui16Time, ucState, ballInfo)
+};
 
 struct EB_GameStartServerDef {
     MsgHeadDef msgHeadInfo;
