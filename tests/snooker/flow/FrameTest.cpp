@@ -173,6 +173,23 @@ TEST_F(Frames, ATimeOutCostsFourAndTheColourAndTheThirdLosesTheFrame) {
     EXPECT_FALSE(IsShown(kVictory));
 }
 
+TEST_F(Frames, EachClientTellsTheServerWhoseClockRanOutAndHowManyShotsThereHaveBeen) {
+    const auto clock = [&](int type) {
+        const auto record = wire.fromClient.Last<SNK_HitTimeOutDef>(type);
+        return std::tuple(+record.cTableNumExtra, +record.cNowPlayerTableNumExtra, +record.ucNowTotalShootCount);
+    };
+    StartAtOwnTurn();
+    Pot(1);
+    const int own = State().MyServerTablePos;
+    UntilNextTurn([] {});
+    EXPECT_EQ(clock(SNK_FactoryMessage::SNK_HIT_TIME_OUT_MSG), std::tuple(own, own, 2));
+    EXPECT_EQ(clock(SNK_FactoryMessage::EB_HIT_TIME_BEGIN_MSG), std::tuple(own, opponent.Seat(), 2));
+
+    Await("the watcher's time-out",
+          [&] { return wire.fromClient.Count(SNK_FactoryMessage::SNK_HIT_TIME_OUT_MSG) == 2; });
+    EXPECT_EQ(clock(SNK_FactoryMessage::SNK_HIT_TIME_OUT_MSG), std::tuple(own, opponent.Seat(), 2));
+}
+
 TEST_F(Frames, ConcedingIsOfferedOnlyOnceTheTableCannotCloseTheGap) {
     StartGame(Breaker::Opponent);
     OpponentPlays({.firstHit = 1, .potted = kAllReds});
