@@ -155,6 +155,18 @@ TEST_F(Frames, AfterAnInOffTheCueBallIsInHandAndStaysInTheD) {
     ExpectTableAsRefereed();
 }
 
+TEST_F(Frames, ACueBallInHandAnywhereMayLeaveTheD) {
+    StartAtOwnTurn();
+    UntilNextTurn([&] {
+        wire.Forge(MatchMessage::kTurn,
+                   SNK_HitServerDef{.cTableNumExtra = static_cast<std::int8_t>(State().MyServerTablePos),
+                                    .cWhiteBallState = WhiteBallState::kAnywhere});
+    });
+    EXPECT_TRUE(HasBallInHand() && ShowsGameText(5));
+    DragCueBallTo({-0.4f, -0.1f});
+    EXPECT_TRUE(LiesAt(kCueBallId, {-0.4f, -0.1f}, 0.01f));
+}
+
 TEST_F(Frames, ATimeOutCostsFourAndTheColourAndTheThirdLosesTheFrame) {
     StartAtOwnTurn();
     Pot(1);
