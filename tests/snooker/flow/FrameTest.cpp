@@ -155,6 +155,18 @@ TEST_F(Frames, AfterAnInOffTheCueBallIsInHandAndStaysInTheD) {
     ExpectTableAsRefereed();
 }
 
+TEST_F(Frames, ACueBallInHandAnywhereMayLeaveTheD) {
+    StartAtOwnTurn();
+    UntilNextTurn([&] {
+        wire.Forge(MatchMessage::kTurn,
+                   SNK_HitServerDef{.cTableNumExtra = static_cast<std::int8_t>(State().MyServerTablePos),
+                                    .cWhiteBallState = WhiteBallState::kAnywhere});
+    });
+    EXPECT_TRUE(HasBallInHand() && ShowsGameText(5));
+    DragCueBallTo({-0.4f, -0.1f});
+    EXPECT_TRUE(LiesAt(kCueBallId, {-0.4f, -0.1f}, 0.01f));
+}
+
 TEST_F(Frames, ATimeOutCostsFourAndTheColourAndTheThirdLosesTheFrame) {
     StartAtOwnTurn();
     Pot(1);
@@ -171,6 +183,23 @@ TEST_F(Frames, ATimeOutCostsFourAndTheColourAndTheThirdLosesTheFrame) {
     AwaitText(AG_GameText::GetText(14));
     AwaitShown(kPlayAgain);
     EXPECT_FALSE(IsShown(kVictory));
+}
+
+TEST_F(Frames, EachClientTellsTheServerWhoseClockRanOutAndHowManyShotsThereHaveBeen) {
+    const auto clock = [&](int type) {
+        const auto record = wire.fromClient.Last<SNK_HitTimeOutDef>(type);
+        return std::tuple(+record.cTableNumExtra, +record.cNowPlayerTableNumExtra, +record.ucNowTotalShootCount);
+    };
+    StartAtOwnTurn();
+    Pot(1);
+    const int own = State().MyServerTablePos;
+    UntilNextTurn([] {});
+    EXPECT_EQ(clock(SNK_FactoryMessage::SNK_HIT_TIME_OUT_MSG), std::tuple(own, own, 2));
+    EXPECT_EQ(clock(SNK_FactoryMessage::EB_HIT_TIME_BEGIN_MSG), std::tuple(own, opponent.Seat(), 2));
+
+    Await("the watcher's time-out",
+          [&] { return wire.fromClient.Count(SNK_FactoryMessage::SNK_HIT_TIME_OUT_MSG) == 2; });
+    EXPECT_EQ(clock(SNK_FactoryMessage::SNK_HIT_TIME_OUT_MSG), std::tuple(own, opponent.Seat(), 2));
 }
 
 TEST_F(Frames, ConcedingIsOfferedOnlyOnceTheTableCannotCloseTheGap) {
