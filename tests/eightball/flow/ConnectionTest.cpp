@@ -249,6 +249,30 @@ TEST_F(Connection, AnAccountHeldByAnotherGameQuitsWithItsName) {
               std::tuple(37, 5, 203));
 }
 
+struct Absence {
+    const char* name;
+    double seconds;
+    int eventType;
+};
+
+struct AwayFromABlock : Connection, testing::WithParamInterface<Absence> {};
+
+// The quit waits for the return; by then the other game may have let the account go.
+TEST_P(AwayFromABlock, QuitsOnTheReturnAndNamesTheOtherGameOnlyIfItWasSoon) {
+    RefuseLogins({.ErrorCode = AuthenResDef::kInOtherGame, .GameID = 37, .ServerID = 5, .CenterServerID = 203});
+    LaunchPlayer();
+    AwaitText(Tips::accountInOtherGames, 120);
+    StayAway(GetParam().seconds);
+    const KinetBackCocosDataDef record = RunUntilQuit(1);
+    EXPECT_EQ(record.iBackEventType, GetParam().eventType);
+    EXPECT_EQ(record.iBlockServerID, GetParam().eventType == AppBackCocosManager::ET_BLOCK_GAME ? 5 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Connection, AwayFromABlock,
+                         testing::Values(Absence{"Briefly", 8, AppBackCocosManager::ET_BLOCK_GAME},
+                                         Absence{"Long", 12, AppBackCocosManager::ET_NOTHING}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(Connection, AnAccountHeldByAnotherRoomIsFollowedThere) {
     RefuseLogins({.ErrorCode = AuthenResDef::kInOtherGame, .GameID = 1009, .ServerID = 5, .CenterServerID = 102});
     LaunchPlayer();
