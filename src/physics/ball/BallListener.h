@@ -28,6 +28,8 @@ public:
     /// HitPocketId when the last own shot began.
     int LastHitPocketId() const { return m_lastHitPocketId; }
     bool IsOnTable() const { return m_hitPocketId == kOnTable && !m_body.IsKinematic(); }
+    /// It entered a pocket in this shot and has yet to reach the bottom.
+    bool IsDropping() const { return m_hitPocketId != kOnTable && !m_body.IsKinematic(); }
     /// It touched a cushion, in the last own shot, after the cue ball had touched a ball.
     bool IsHitBoardAfterWhiteBallFirstHit() const { return m_hitBoardAfterFirstHit; }
     bool IsWhiteBallHitOther() const { return m_whiteBallHitOther; }

@@ -141,7 +141,9 @@ float ShotSimulation::DistanceToAim() const {
 bool ShotSimulation::CheckIsSleeping() const {
     return std::ranges::none_of(m_table.Balls(), [this](const BallListener& ball) {
         const BodyMotion motion = ball.Body().Motion();
-        return m_table.IsMoving(motion) && m_table.IsInPermittedSpace(motion.position);
+        // A ball that has just tipped over the lip starts to drop slower than a rolling ball stops, and it would be
+        // hidden on the lip.
+        return (ball.IsDropping() || m_table.IsMoving(motion)) && m_table.IsInPermittedSpace(motion.position);
     });
 }
 

@@ -88,6 +88,24 @@ TEST_P(Shot, ThatNeverRestsEndsBeforeItsTimesOverflow) {
     EXPECT_EQ(endless.CueBall().Body().Velocity(), Vector3());
 }
 
+TEST_P(Shot, WaitsForABallOnTheLipToDrop) {
+    const PocketMeasures& pocket = measures.pockets[1];
+    const Vector3 inwards = Heading((pocket.backBegin + pocket.backEnd) / 2);
+    // Its centre just beyond the rim: taken by the pocket, but still held up by the lip.
+    const Vector3 lip = OnCloth(table, pocket.centre) - inwards * (pocket.radius + PhysicsTable::kSensorMargin / 2);
+    LayOut(table, {{pocket.centre.x, measures.centreLineZ}, {lip.x, lip.z}});
+    // Too slow to count as moving: only the ball on the lip can keep the shot going.
+    table.Shot().Play(BlowAtSpeed(table, -inwards, 0.01f));
+
+    const BallListener& ball = *table.GetBallByID(1);
+    EXPECT_EQ(table.Shot().IntoPocketMask(), 0b10u);
+    const Keyframes::View sent = ball.GetMoveInfoArr();
+    EXPECT_EQ(sent.back().iState, HitState::kPocketBottom);
+    // The last pose that is shown before the ball is hidden lies below the cloth.
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_LT(sent[sent.size() - 2].ptPos.y, measures.clothHeight);
+}
+
 TEST_P(Shot, TriedOnACopyEndsAsOnTheTableItself) {
     const auto play = [](PhysicsTable& on, Vector3 direction) {
         on.Placement().PrepareTurn(false, false);
