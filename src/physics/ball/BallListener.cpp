@@ -5,6 +5,7 @@
 #include "physics/table/TableLayers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace billiards {
 namespace {
@@ -138,6 +139,7 @@ void BallListener::SimulateOnBegin() {
     m_oneSimulate_HitInfo = {};
     m_hitBoardAfterFirstHit = false;
     m_whiteBallHitOther = false;
+    m_leansOnMouthWall = false;
     m_bNeedSaveMoveInfo = !m_body.IsKinematic();
     m_replay.Rewind(m_bNeedSaveMoveInfo);
     m_arrMoveInfos.clear();
@@ -252,16 +254,26 @@ void BallListener::OnPocketPart(PocketTag tag) {
         OnEnterPocket(tag.pocketId);
         if (speed >= kFastEntrySpeed) {
             m_table.Diagnose("{} Pocket Test Info AAA -> BBB {}_{}", m_id, name, tag.pocketId);
-            m_body.SetLayer(TableLayers::LI_IN_POCKET_BALL_2);
+            HearAllWalls();
         }
     } else if (tag.part == PocketPart::Axis) {
         m_table.Diagnose("{} Pocket Test Info BBB {}", m_id, name);
-        m_body.SetLayer(TableLayers::LI_IN_POCKET_BALL_2);
+        HearAllWalls();
     } else {
         m_table.Diagnose("{} Pocket Test Info CCC {}", m_id, name);
-        if (tag.part == PocketPart::BackWall || m_body.Layer() == TableLayers::LI_IN_POCKET_BALL_2)
+        const bool heard = tag.part == PocketPart::BackWall || m_body.Layer() == TableLayers::LI_IN_POCKET_BALL_2;
+        if (heard)
             m_oneSimulate_HitInfo = {HitState::kPocketWall, speed};
+        else if (tag.part == PocketPart::LowerMouthWall)
+            m_leansOnMouthWall = true;
     }
+}
+
+void BallListener::HearAllWalls() {
+    m_body.SetLayer(TableLayers::LI_IN_POCKET_BALL_2);
+    // A ball that toppled in slides down the mouth wall all the way, and is only heard on it from now on.
+    if (std::exchange(m_leansOnMouthWall, false))
+        m_oneSimulate_HitInfo = {HitState::kPocketWall, m_body.Velocity().Length()};
 }
 
 void BallListener::OnEnterPocket(int pocketId) {

@@ -92,6 +92,8 @@ private:
     void ResetDrag();
     void AdjustDrag(const BodyMotion& motion);
     void OnEnterPocket(int pocketId);
+    /// Moves a potted ball to the layer that every wall of the pocket hears.
+    void HearAllWalls();
     void CheckSaveMoveInfo(float time, const BodyMotion& motion);
 
     PhysicsTable& m_table;
@@ -101,6 +103,8 @@ private:
     int m_lastHitPocketId = kOnTable;
     bool m_hitBoardAfterFirstHit = false;
     bool m_whiteBallHitOther = false;
+    /// It touched the lower mouth wall before that wall could hear it.
+    bool m_leansOnMouthWall = false;
     bool m_bNeedSaveMoveInfo = false;
     OneSimulate_HitInfo m_oneSimulate_HitInfo;
     Keyframes::List m_arrMoveInfos;

@@ -101,9 +101,8 @@ TEST_P(BallMotion, EveryPocketTakesASlowAndAFastBall) {
         const PocketMeasures& pocket = measures.pockets[id];
         const Vector3 inwards = Heading((pocket.backBegin + pocket.backEnd) / 2);
         const Vector3 from = OnCloth(table, pocket.centre) - inwards * 0.2f;
-        // The first only topples in, and so falls without a knock on the wall. The second still enters as a slow ball.
-        constexpr float kDribble = 0.33f;
-        for (const float speed : {kDribble, 1.0f, 2.0f, table.Tuning().m_fBallMaxVelocity}) {
+        // The first only topples in and slides down the mouth wall. The second still enters as a slow ball.
+        for (const float speed : {0.33f, 1.0f, 2.0f, table.Tuning().m_fBallMaxVelocity}) {
             SCOPED_TRACE(testing::Message() << "pocket " << id << " at " << speed << " m/s");
             LayOut(table, {{from.x, from.z}});
             table.Shot().Play(BlowAtSpeed(table, inwards, speed));
@@ -111,9 +110,7 @@ TEST_P(BallMotion, EveryPocketTakesASlowAndAFastBall) {
             const std::vector<int> events = EventsOf(table.CueBall());
             ASSERT_EQ(table.CueBall().HitPocketId(), id);
             EXPECT_EQ(events.front(), HitState::EnterPocket(id));
-            if (speed != kDribble) {
-                EXPECT_THAT(events, Contains(HitState::kPocketWall));
-            }
+            EXPECT_THAT(events, Contains(HitState::kPocketWall));
             EXPECT_EQ(events.back(), HitState::kPocketBottom);
             EXPECT_EQ(table.Shot().IntoPocketMask(), 1u);
         }
