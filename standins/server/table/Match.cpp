@@ -12,18 +12,23 @@ TurnClock::Time Now() {
     return std::chrono::steady_clock::now();
 }
 
-/// Throws unless the report's pots fit the balls that were in play.
+/// Throws unless the report's pots fit the balls that were in play and the poses that it ends with.
 Shot ShotOf(const ShotReport& report, BallSet onTable) {
     Shot shot{report.head.cFirstHitIndex, report.head.uiIntoPocketInfo, report.head.uiHitBoardState};
     const BallSet inPlay = onTable | kCueBall;
     if ((shot.potted | Ball(shot.firstHit)) & ~inPlay)
         throw WireError("a shot report names a ball that was not in play");
-    // A ball can leave the table other than by a pocket, and counts as potted then.
+    BallSet offTable = 0;
     for (int id = 0; const BallTrajectory& ball : report.payload.balls) {
         if (ball.finalPose.IsOffTable())
-            shot.potted |= Ball(id) & inPlay;
+            offTable |= Ball(id);
         ++id;
     }
+    // The watcher's table takes the poses, so a pot that leaves its ball on the table would part the two tables.
+    if (shot.potted & ~offTable)
+        throw WireError("a shot report pots a ball that it leaves on the table");
+    // A ball can leave the table other than by a pocket, and counts as potted then.
+    shot.potted |= offTable & inPlay;
     return shot;
 }
 

@@ -118,5 +118,15 @@ TEST_F(SnookerFlow, ConcedingLosesWhateverSeatTheRecordNames) {
     EXPECT_EQ(std::tuple(+result.cWinPos, +result.cEndWithFoul, +result.cLossType), std::tuple(0, 1, 3));
 }
 
+TEST_F(SnookerFlow, AReportThatPotsABallItLeavesOnTheTableIsNotRelayed) {
+    StartFrame();
+    RequestShot(0);
+    ShotReport forged = ShotReport::Read(Report(0, {1, Ball(1)}), kSnookerTable);
+    forged.payload.balls[1].finalPose.position.y = 500;
+    players[0].SendMessage(0xA015, ShotReport::Write(forged.head, forged.payload));
+    players[0].ExpectClosed();
+    EXPECT_EQ(players[1].Expect<PlayerLeaveTableNoticeDef>(0xA004).iLeaveState, 1);
+}
+
 } // namespace
 } // namespace billiards::server
