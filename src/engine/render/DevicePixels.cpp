@@ -32,10 +32,10 @@ Color32 Premultiply(Color32 c) {
     return {scale(c.r), scale(c.g), scale(c.b), c.a};
 }
 
-DevicePixels DevicePixels::From(const Bitmap& picture, bool mipmaps) {
+DevicePixels DevicePixels::From(Bitmap picture, bool mipmaps) {
     DevicePixels pixels;
-    Bitmap& full = pixels.levels.emplace_back(picture.Width(), picture.Height());
-    std::ranges::transform(picture.Pixels(), full.Pixels().begin(), Premultiply);
+    Bitmap& full = pixels.levels.emplace_back(std::move(picture));
+    std::ranges::transform(full.Pixels(), full.Pixels().begin(), Premultiply);
     while (mipmaps && (pixels.levels.back().Width() > 1 || pixels.levels.back().Height() > 1))
         pixels.levels.push_back(HalfSize(pixels.levels.back()));
     return pixels;

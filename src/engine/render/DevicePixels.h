@@ -12,7 +12,7 @@ struct DevicePixels {
     /// The full size first, then each half as wide and high as the one before, rounded down but at least 1.
     std::vector<Bitmap> levels;
 
-    static DevicePixels From(const Bitmap& picture, bool mipmaps);
+    static DevicePixels From(Bitmap picture, bool mipmaps);
 };
 
 /// Multiplies alpha in, rounding to the nearest value.
