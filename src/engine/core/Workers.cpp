@@ -1,6 +1,12 @@
 #include "engine/core/Workers.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -9,20 +15,45 @@ constexpr unsigned kMostSharedThreads = 4;
 
 } // namespace
 
-Workers::Workers(unsigned threads) {
-    for (unsigned count = std::max(threads, 1u); m_threads.size() < count;)
-        m_threads.emplace_back(&Workers::Serve, this);
+struct Workers::Jobs {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable ended;
+    std::deque<std::function<void()>> waiting;
+    bool stopping = false;
+    unsigned threads = 0;
+
+    void Serve() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || !waiting.empty(); });
+            if (stopping)
+                break;
+            std::function<void()> job = std::move(waiting.front());
+            waiting.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+        --threads;
+        ended.notify_all();
+    }
+};
+
+Workers::Workers(unsigned threads) : m_jobs(std::make_shared<Jobs>()), m_process(getpid()) {
+    m_jobs->threads = std::max(threads, 1u);
+    for (unsigned thread = 0; thread < m_jobs->threads; ++thread)
+        std::thread([jobs = m_jobs] { jobs->Serve(); }).detach();
 }
 
 Workers::~Workers() {
-    {
-        const std::lock_guard lock(m_mutex);
-        m_stopping = true;
-        m_jobs.clear();
-    }
-    m_wake.notify_all();
-    for (std::thread& thread : m_threads)
-        thread.join();
+    if (getpid() != m_process)
+        return;
+    std::unique_lock lock(m_jobs->mutex);
+    m_jobs->stopping = true;
+    m_jobs->waiting.clear();
+    m_jobs->wake.notify_all();
+    m_jobs->ended.wait(lock, [this] { return m_jobs->threads == 0; });
 }
 
 Workers& Workers::Shared() {
@@ -32,26 +63,16 @@ Workers& Workers::Shared() {
 }
 
 void Workers::Queue(std::function<void()> job) {
-    {
-        const std::lock_guard lock(m_mutex);
-        m_jobs.push_back(std::move(job));
-    }
-    m_wake.notify_one();
-}
-
-void Workers::Serve() {
-    for (;;) {
-        std::function<void()> job;
-        {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            if (m_stopping)
-                return;
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
-        }
+    // The lock too may have been held by one of the threads when the process was forked.
+    if (getpid() != m_process) {
         job();
+        return;
     }
+    {
+        const std::lock_guard lock(m_jobs->mutex);
+        m_jobs->waiting.push_back(std::move(job));
+    }
+    m_jobs->wake.notify_one();
 }
 
 } // namespace engine

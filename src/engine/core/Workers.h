@@ -1,19 +1,17 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <future>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <type_traits>
-#include <vector>
+
+#include <sys/types.h>
 
 namespace engine {
 
 /// A few threads for jobs that touch nothing but what they own, such as unpacking a picture. Jobs start in the order
-/// given. A job that has not started when the pool goes is dropped, and its future reports a broken promise.
+/// given. A job that has not started when the pool goes is dropped, and its future reports a broken promise. In a
+/// process forked from the one that made the pool, which has none of its threads, a job runs at once, in Run.
 class Workers {
 public:
     /// At least one thread.
@@ -35,14 +33,13 @@ public:
     }
 
 private:
-    void Queue(std::function<void()> job);
-    void Serve();
+    struct Jobs;
 
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_jobs;
-    bool m_stopping = false;
-    std::vector<std::thread> m_threads;
+    void Queue(std::function<void()> job);
+
+    // The threads share it, so that it outlives them whatever becomes of the pool.
+    std::shared_ptr<Jobs> m_jobs;
+    pid_t m_process;
 };
 
 } // namespace engine
