@@ -70,6 +70,9 @@ bool ReadPngRows(png_structp png, png_infop info, ByteView* file, PixelSize size
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_set_read_fn(png, file, ReadFromMemory);
+    // Inspect has checked every chunk's checksum, and these cover the compressed stream's own.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png, info);
     png_set_expand(png);
     png_set_strip_16(png);
