@@ -28,11 +28,7 @@ Bitmap HalfSize(const Bitmap& level) {
 } // namespace
 
 Color32 Premultiply(Color32 c) {
-    // (x + (x >> 8) + 1) >> 8 is x / 255 for every x up to 255 * 255 + 127, and needs no division.
-    const auto scale = [&](unsigned channel) {
-        const unsigned x = channel * c.a + 127;
-        return static_cast<std::uint8_t>((x + (x >> 8) + 1) >> 8);
-    };
+    const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * c.a + 127) / 255); };
     return {scale(c.r), scale(c.g), scale(c.b), c.a};
 }
 
