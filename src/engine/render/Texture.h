@@ -66,7 +66,7 @@ private:
 
     PixelSize m_size;
     TextureOptions m_options;
-    /// Null for pixels that were handed over or written to.
+    /// Null for a texture that was made from pixels, or written to.
     std::shared_ptr<const Bytes> m_file;
     mutable std::future<DevicePixels> m_unpacking;
     mutable Bitmap m_pixels;
