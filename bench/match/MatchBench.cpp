@@ -99,6 +99,33 @@ void ScreenFrame(benchmark::State& state, const char* node) {
     }
 }
 
+/// From a new client to its matching screen at the speed of play, drawing every frame; the packs are installed already.
+/// Left out are what comes before a client: loading the program and its libraries, and opening a window.
+void StartUp(benchmark::State& state) {
+    for ([[maybe_unused]] auto run : state) {
+        state.PauseTiming();
+        std::optional<Venue> venue(std::in_place, 1, 1);
+        std::optional<LocalClient> installer(std::in_place, *venue, "eight-ball-1");
+        installer.reset();
+        state.ResumeTiming();
+
+        std::optional<LocalClient> client(std::in_place, *venue, "eight-ball-1");
+        host::StartAutomaticPlayer(1);
+        FramePacer pacer;
+        while (!Finger::FindShown("Match_Layer")) {
+            pacer.WaitForFrame(1 / Application::kFixedFrameSeconds);
+            client->App().GetWorld().Step(Application::kFixedFrameSeconds);
+            client->App().GetDisplay().Draw();
+            client->App().GetDisplay().GetDevice().Finish();
+        }
+
+        state.PauseTiming();
+        client.reset();
+        venue.reset();
+        state.ResumeTiming();
+    }
+}
+
 void MatchFrame(benchmark::State& state) {
     TimeTheBreak(state, "eight-ball");
 }
@@ -109,6 +136,7 @@ void WholeGame(benchmark::State& state) {
     TimeAWholeGame(state, "eight-ball");
 }
 
+BENCHMARK(StartUp)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(MatchFrame)->Iterations(kFramesOfABreak)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SnookerMatchFrame)->Iterations(kFramesOfABreak)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(ScreenFrame, Versus, "vs")

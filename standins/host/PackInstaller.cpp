@@ -6,6 +6,7 @@
 #include "resources/packs/AssetFileHash.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -36,14 +37,33 @@ private:
     int m_folder = -1;
 };
 
+/// A slice at a time, since the packs are read at every start and are mostly the same.
+bool HaveTheSameContent(const std::string& one, const std::string& other) {
+    constexpr std::size_t kSliceBytes = 1 << 20;
+    std::error_code error;
+    if (std::filesystem::file_size(one, error) != std::filesystem::file_size(other, error) || error)
+        return false;
+    std::ifstream first(one, std::ios::binary), second(other, std::ios::binary);
+    std::vector<char> firstSlice(kSliceBytes), secondSlice(kSliceBytes);
+    while (first && second) {
+        first.read(firstSlice.data(), kSliceBytes);
+        second.read(secondSlice.data(), kSliceBytes);
+        if (first.gcount() != second.gcount() ||
+            !std::equal(firstSlice.begin(), firstSlice.begin() + first.gcount(), secondSlice.begin()))
+            return false;
+    }
+    return first.eof() && second.eof();
+}
+
 /// Compares contents, not dates, so that a damaged copy is mended too.
 void InstallPack(const std::string& from, const std::string& to, const std::string& name) {
     for (const std::string& file : {name, name + std::string(PackManifest::kDescriptionSuffix)}) {
+        if (HaveTheSameContent(from + file, to + file))
+            continue;
         const std::optional<Bytes> built = ReadFile(from + file);
         if (!built)
             throw std::runtime_error("Cannot read " + from + file);
-        if (ReadFile(to + file) != built)
-            ReplaceFile(to + file, *built);
+        ReplaceFile(to + file, *built);
     }
 }
 

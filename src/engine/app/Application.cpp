@@ -19,6 +19,10 @@
 #include <charconv>
 #include <csignal>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -46,6 +50,16 @@ private:
     void (*m_oldTerminate)(int) = std::signal(SIGTERM, Receive);
 };
 
+/// Pictures come and go in blocks of megabytes, on several threads. Left to itself, the allocator would raise the size
+/// from which a block gets a mapping of its own to the largest block freed so far, and then keep such blocks in its
+/// heaps once they are freed, which nearly doubled the memory of a match.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    constexpr int kOwnMappingBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
+
 std::unique_ptr<Script> ReadScript(const std::string& path) {
     return Within(path, [&] {
         const std::optional<Bytes> text = ReadFile(path);
@@ -72,6 +86,7 @@ std::optional<PixelSize> AppOptions::ParseSize(std::string_view text) {
 }
 
 Application::Application(AppOptions options) : m_options(std::move(options)) {
+    ReturnLargeBlocksToTheSystem();
     if (!m_options.scriptFile.empty())
         m_script = ReadScript(m_options.scriptFile);
     RegisterComponents(Registry::Global());

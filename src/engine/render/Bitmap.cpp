@@ -3,6 +3,7 @@
 #include "engine/core/Data.h"
 
 #include <fmt/core.h>
+#include <png.h>
 #include <stb_image.h>
 #include <stb_image_resize.h>
 #include <stb_image_write.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <csetjmp>
 #include <cstring>
 #include <memory>
 
@@ -47,6 +49,61 @@ void CheckJpegEnd(std::string_view file) {
         throw DataError("the JPEG image is cut short");
 }
 
+void ReadFromMemory(png_structp png, png_bytep target, std::size_t count) {
+    ByteView& rest = *static_cast<ByteView*>(png_get_io_ptr(png));
+    if (count > rest.size())
+        png_error(png, "cut short");
+    std::memcpy(target, rest.data(), count);
+    rest = rest.subspan(count);
+}
+
+[[noreturn]] void StopReading(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+// The library reports a failure by a long jump, which must skip no destructor: whatever owns memory is the caller's.
+// Converts as the JPEG decoder does: palettes, grey and fewer bits to 8-bit RGBA, 16 bits to their high byte, and
+// no gamma, since the pictures were drawn for the screen as they are.
+bool ReadPngRows(png_structp png, png_infop info, ByteView* file, PixelSize size, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_read_fn(png, file, ReadFromMemory);
+    // Inspect has checked every chunk's checksum, and these cover the compressed stream's own.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_image_width(png, info) != static_cast<png_uint_32>(size.width) ||
+        png_get_image_height(png, info) != static_cast<png_uint_32>(size.height) ||
+        png_get_rowbytes(png, info) != static_cast<std::size_t>(size.width) * kChannels)
+        return false;
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    return true;
+}
+
+/// Straight into the bitmap's rows, which is faster than the general decoder and needs no second copy.
+Bitmap DecodePng(ByteView file, PixelSize size) {
+    Bitmap bitmap(size.width, size.height);
+    std::vector<png_bytep> rows(size.height);
+    for (int row = 0; row < size.height; ++row)
+        rows[row] = &bitmap.At(0, row).r;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopReading, IgnoreWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool read = info && ReadPngRows(png, info, &file, size, rows.data());
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!read)
+        throw DataError("the image's pixels are damaged");
+    return bitmap;
+}
+
 void AppendEncoded(void* target, void* data, int size) {
     auto& bytes = *static_cast<Bytes*>(target);
     const auto* first = static_cast<const std::uint8_t*>(data);
@@ -79,7 +136,9 @@ PixelSize Bitmap::Inspect(ByteView file) {
 }
 
 Bitmap Bitmap::Decode(ByteView file) {
-    Inspect(file);
+    const PixelSize size = Inspect(file);
+    if (AsText(file).starts_with(kPngSignature))
+        return DecodePng(file, size);
     int width = 0, height = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, nullptr, kChannels),

@@ -1,9 +1,6 @@
 #include "match/panels/PanelParts.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/Image.h"
 #include "foundation/scene/TransformUtil.h"
 #include "resources/packs/AssetUtil.h"
 #include "resources/screen/NodeScreenAdapter.h"
@@ -24,12 +21,6 @@ Handle<Node> PlaceTemplateCopy(const std::string& asset, Node& parent, std::stri
     copy->SetName(std::move(name));
     TransformUtil::setChildParent(&parent, copy);
     return copy;
-}
-
-void UnpackPictures(const Node& root) {
-    for (const Handle<Image>& image : root.GetComponentsInChildren<Image>(true))
-        if (const std::shared_ptr<Sprite>& sprite = image->GetSprite())
-            sprite->GetTexture()->Pixels();
 }
 
 void KeepBackButtonAtEdge(const Handle<Node>& button) {

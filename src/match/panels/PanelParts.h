@@ -13,9 +13,6 @@ namespace billiards {
 /// Puts a copy of one of the scene's templates last under `parent`, and shows it.
 Handle<Node> PlaceTemplateCopy(const std::string& asset, Node& parent, std::string name);
 
-/// Unpacks the pictures of a tree now, hidden ones too, so that no frame stalls when one first appears.
-void UnpackPictures(const Node& root);
-
 /// Keeps a screen's back button near the left edge of a long display.
 void KeepBackButtonAtEdge(const Handle<Node>& button);
 

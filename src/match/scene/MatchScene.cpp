@@ -192,7 +192,6 @@ void MatchScene::InitMediator() {
     m_controller->m_cameraController = CameraController::Instance();
     m_controller->m_3DScene = Scene3D::Instance();
     PlacePanels(*m_controller);
-    UnpackPictures(*UIRoot::Find("UI Canvas"));
     Scene3D::Instance()->InitMediator();
     PhysicsManager::Instance()->InitMediator(m_controller);
     PlaceTestOverlay();

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kPlatformFrameRate = -1;
 constexpr float kModePollSeconds = 0.01f;
+/// Half a frame at 60 a second: the loading screen stays smooth, and no frame passes with nothing loaded in it.
+constexpr double kLoadingSecondsPerFrame = 0.008;
 
 } // namespace
 
@@ -65,6 +67,7 @@ Routine AssetBundleManifestLoad::Run(std::shared_ptr<PackFetcher> fetcher) {
 }
 
 Routine AssetBundleManifestLoad::LoadAssetBundle(PackFetcher& fetcher) {
+    m_sincePause.Restart();
     const std::string folder = fetcher.Folder();
     const IAssetLoadMode& mode = *m_assetLoadMode;
     std::vector<std::string> order = mode.GetAssetName();
@@ -90,8 +93,10 @@ Routine AssetBundleManifestLoad::LoadAssetBundle(PackFetcher& fetcher) {
         if (!fault.empty())
             Log::Error("A pack is passed over: {}", fault);
         Report(LoadStage::kLoadingPacks, static_cast<int>(index), static_cast<int>(order.size()), 1);
-        // The report may have stopped this routine, which then must not go on.
-        co_await Wait::NextFrame();
+        // The report may have stopped or restarted the load, and then this routine must not go on.
+        if (m_fetcher.get() != &fetcher)
+            co_return;
+        co_await PauseIfDue();
     }
     Finish();
 }
@@ -103,10 +108,17 @@ Routine AssetBundleManifestLoad::LoadAssetBundleAsync(std::string folder, std::s
     const int offset = m_assetLoadMode->IsAssetDecrypt() ? AssetAesDec::GetAssetOffset(path) : 0;
     PackOpening opening(folder + path, static_cast<std::size_t>(offset));
     while (!opening.Advance())
-        co_await Wait::NextFrame();
+        co_await PauseIfDue();
     if (opening.GetPack())
         RegisterAssets(*opening.GetPack());
     fault = opening.Error();
+}
+
+Routine AssetBundleManifestLoad::PauseIfDue() {
+    if (m_sincePause.Seconds() < kLoadingSecondsPerFrame)
+        co_return;
+    co_await Wait::NextFrame();
+    m_sincePause.Restart();
 }
 
 void AssetBundleManifestLoad::RegisterAssets(Pack& pack) const {

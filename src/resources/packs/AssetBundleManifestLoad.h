@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Clock.h"
 #include "resources/packs/IAssetLoad.h"
 
 #include <optional>
@@ -32,6 +33,8 @@ private:
     Routine LoadAssetBundle(PackFetcher& fetcher);
     /// Sets `fault` to why the pack does not open, or to nothing.
     Routine LoadAssetBundleAsync(std::string folder, std::string path, std::string& fault);
+    /// Waits for the next frame once this one has had its share of loading.
+    Routine PauseIfDue();
     void RegisterAssets(Pack& pack) const;
     void RegisterCopyOf(const Template& tree) const;
     void Report(int stage, int current, int total, float progress) const;
@@ -45,6 +48,8 @@ private:
     Handle<IAssetLoadEvent> m_assetLoadEvent;
     std::shared_ptr<IAssetLoadMode> m_assetLoadMode;
     std::shared_ptr<PackFetcher> m_fetcher;
+    /// Since the load last waited for a frame.
+    Stopwatch m_sincePause;
 };
 
 } // namespace billiards

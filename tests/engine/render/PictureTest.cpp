@@ -1,5 +1,6 @@
 #include "engine/app/Display.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DevicePixels.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/SortingGroup.h"
@@ -78,6 +79,51 @@ TEST_F(PictureTest, TexturesStandUprightAndFollowWrites) {
     EXPECT_EQ(Seen(-45, 45), kGreen);
     EXPECT_EQ(Seen(-45, -45), kRed);
     EXPECT_EQ(Seen(45, 45), kRed);
+}
+
+TEST_F(PictureTest, PackedTexturesGetTheirPixelsBackAfterTheDeviceTookThem) {
+    Bitmap picture(2, 2, kRed);
+    picture.At(1, 0) = kBlue;
+    const auto texture = std::make_shared<Texture>(picture.EncodePng(), TextureOptions{});
+    const Handle<SpriteRenderer> sprite = AddSprite(kBlack, 100);
+    sprite->SetSprite(std::make_shared<Sprite>(texture));
+    EXPECT_EQ(Seen(45, 45), kBlue);
+    EXPECT_EQ(texture->Pixels(), picture);
+    texture->Write(Bitmap(1, 1, kGreen), 0, 0);
+    EXPECT_EQ(Seen(-45, 45), kGreen);
+    EXPECT_EQ(Seen(45, 45), kBlue);
+    EXPECT_EQ(Seen(45, -45), kRed);
+}
+
+TEST_F(PictureTest, MipmapsShowTheMeanOfWhatTheyShrink) {
+    Bitmap stripes(64, 64, kRed);
+    for (int y = 0; y < stripes.Height(); ++y)
+        for (int x = 1; x < stripes.Width(); x += 2)
+            stripes.At(x, y) = kGreen;
+    for (const bool packed : {false, true}) {
+        const auto texture = packed ? std::make_shared<Texture>(stripes.EncodePng(), TextureOptions{.mipmaps = true})
+                                    : std::make_shared<Texture>(stripes, TextureOptions{.mipmaps = true});
+        const Handle<SpriteRenderer> sprite = AddSprite(kBlack, 4);
+        sprite->SetSprite(std::make_shared<Sprite>(texture));
+        sprite->GetNode().SetPosition({packed ? 20.0f : -20.0f, 0, 0});
+        const Color32 seen = Seen(packed ? 20 : -20, 0);
+        EXPECT_NEAR(seen.r, 128, 2) << packed;
+        EXPECT_NEAR(seen.g, 128, 2) << packed;
+    }
+}
+
+TEST(DevicePixelsTest, LevelsHalveDownToOnePixelWithAlphaMultipliedIn) {
+    Bitmap picture(5, 3, {200, 100, 50, 255});
+    picture.At(0, 0) = {200, 100, 50, 0};
+    EXPECT_EQ(DevicePixels::From(picture, false).levels.size(), 1);
+    const DevicePixels pixels = DevicePixels::From(picture, true);
+    std::vector<PixelSize> sizes;
+    for (const Bitmap& level : pixels.levels)
+        sizes.push_back(level.Size());
+    EXPECT_THAT(sizes, testing::ElementsAre(PixelSize{5, 3}, PixelSize{2, 1}, PixelSize{1, 1}));
+    EXPECT_EQ(pixels.levels[0].At(0, 0), (Color32{0, 0, 0, 0}));
+    EXPECT_EQ(pixels.levels[0].At(4, 2), (Color32{200, 100, 50, 255}));
+    EXPECT_EQ(pixels.levels[1].At(0, 0), (Color32{150, 75, 38, 191}));
 }
 
 TEST_F(PictureTest, SpritesSortByGroupThenOrderThenDistance) {

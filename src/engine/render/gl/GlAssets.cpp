@@ -21,11 +21,6 @@ struct TextureCopy : GpuCopy {
     bool anisotropic = false;
 };
 
-Color32 Premultiply(Color32 c) {
-    const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * c.a + 127) / 255); };
-    return {scale(c.r), scale(c.g), scale(c.b), c.a};
-}
-
 std::vector<MeshVertex> PremultipliedVertices(const MeshData& mesh) {
     std::vector<MeshVertex> vertices = mesh.vertices;
     for (MeshVertex& vertex : vertices)
@@ -33,17 +28,24 @@ std::vector<MeshVertex> PremultipliedVertices(const MeshData& mesh) {
     return vertices;
 }
 
-void AllocateTexture(const Texture& texture) {
+// The levels come ready from the texture, since making them here would take the frame's time, and the driver's own
+// mipmaps cost a software renderer more still.
+void UploadWhole(const Texture& texture) {
     const TextureOptions& options = texture.Options();
     const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const DevicePixels pixels = texture.TakeDevicePixels();
+    for (std::size_t level = 0; level < pixels.levels.size(); ++level) {
+        const Bitmap& picture = pixels.levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, picture.Width(), picture.Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, picture.Pixels().data());
+    }
+    texture.ReleasePixels();
 }
 
-// With alpha multiplied in, filtering cannot pull the colour of clear pixels into an edge.
 void UploadRows(const Texture& texture, Texture::Rows rows) {
     const std::size_t width = texture.Width();
     const auto source = texture.Pixels().Pixels().subspan(rows.first * width, (rows.end - rows.first) * width);
@@ -90,12 +92,10 @@ void GlAssets::BindTexture(const Texture* wanted, int unit) {
 
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.object.Name());
-    Texture::Rows rows = texture.TakeChangedRows();
-    if (fresh) {
-        AllocateTexture(texture);
-        rows = {0, texture.Height()};
-    }
-    if (rows.first < rows.end)
+    const Texture::Rows rows = texture.TakeChangedRows();
+    if (fresh)
+        UploadWhole(texture);
+    else if (rows.first < rows.end)
         UploadRows(texture, rows);
     if (texture.Options().mipmaps && copy.anisotropic != m_anisotropic) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, m_anisotropic ? kAnisotropy : 1);
