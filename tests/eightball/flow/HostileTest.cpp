@@ -107,15 +107,18 @@ TEST_F(Hostile, ARackThatRepeatsABallIsLaidOutInOrder) {
 
 TEST_F(Hostile, AReportWhosePotsAndPosesDisagreeStillEnds) {
     StartGame(Breaker::Opponent);
-    ShotReport report = ShotReport::Read(opponent.ReportOf({.firstHit = 1, .potted = {2}}, Table()), kPoolTable);
-    report.head.uiIntoPocketInfo = 1U << 3;
-    report.payload.balls[4].records.clear();
-    Bytes message = ShotReport::Write(EB_HitResultInfoDef{report.head}, report.payload);
-    LogicDataPack().Pack(message, MatchMessage::kHitResult);
-    UntilNextTurn([&] {
-        opponent.RequestShot();
-        opponent.Send(message);
-    });
+    // The referee refuses such a report, so it is spoilt on its way from the referee to the client.
+    wire.tamper = [](int type, Bytes& message) {
+        if (type != MatchMessage::kHitResult)
+            return;
+        ShotReport report = ShotReport::Read(message, kPoolTable);
+        report.head.uiIntoPocketInfo = 1U << 3;
+        report.payload.balls[4].records.clear();
+        message = ShotReport::Write(EB_HitResultInfoDef{report.head}, report.payload);
+        LogicDataPack().Pack(message, MatchMessage::kHitResult);
+    };
+    OpponentPlays({.firstHit = 1, .potted = {2}});
+    wire.tamper = nullptr;
     OpponentPlays({.firstHit = 1});
     EXPECT_TRUE(IsOwnTurn());
 }
