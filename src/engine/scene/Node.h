@@ -65,10 +65,8 @@ public:
     std::vector<Handle<Node>> Children() const;
     /// The live list, for walks that change nothing.
     const std::vector<std::unique_ptr<Node>>& ChildList() const { return m_children; }
-    int SiblingIndex() const;
     /// Clamped to the siblings' range.
     void SetSiblingIndex(int index);
-    void SetAsLastSibling();
     /// Follows a path of child names such as "Bg/Text", inactive nodes included; ".." is the parent. Empty steps are
     /// skipped, so "" is this node. Empty when a step fails.
     Handle<Node> Find(std::string_view path) const;
@@ -142,7 +140,6 @@ public:
     void SetPosition(Vector3 position);
     Quaternion Rotation() const;
     void SetRotation(const Quaternion& rotation);
-    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     /// The product of the scales from the root down; exact unless a turned node lies under an uneven scale.
     Vector3 WorldScale() const;
