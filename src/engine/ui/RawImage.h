@@ -10,8 +10,6 @@ public:
     RawImage() { SetTouchable(true); }
 
     void SetTexture(std::shared_ptr<Texture> texture) { Change(m_texture, std::move(texture)); }
-    /// Gives the node one unit for each pixel shown; nothing without a texture.
-    void SetNativeSize();
 
     void Describe(Fields& fields) override;
 

@@ -21,8 +21,6 @@ public:
     void SetFont(std::shared_ptr<Font> font) { ChangeLayout(m_font, std::move(font)); }
     Alignment GetAlignment() const { return m_alignment; }
     void SetAlignment(Alignment alignment) { Change(m_alignment, alignment); }
-    /// On at first; a node without width never wraps.
-    void SetWrap(bool wrap) { ChangeLayout(m_wrap, wrap); }
     /// Lets the font shrink down to this size until the text fits its rectangle; 0 switches that off.
     void SetShrinkToFit(float smallestSize) { ChangeLayout(m_smallestSize, smallestSize); }
     /// Makes `<color=#RRGGBBAA>` and `</color>` tags. Off at first, so that what players type shows as typed.
@@ -59,6 +57,7 @@ private:
     mutable std::shared_ptr<Font> m_font;
     TextLayoutOptions m_options;
     Alignment m_alignment = Alignment::Center;
+    /// A node without width never wraps.
     bool m_wrap = true;
     float m_smallestSize = 0;
     AutoSize m_autoSize = AutoSize::None;
