@@ -157,8 +157,7 @@ public:
 
     Vector2 Size() const { return m_anchors ? m_ownSize + AnchorSpan() : m_ownSize; }
     void SetSize(Vector2 size) { SetOwnSize(size - AnchorSpan()); }
-    /// The size less the span of the anchors; the same as Size unless the node stretches.
-    Vector2 OwnSize() const { return m_ownSize; }
+    /// Sets the size less the span of the anchors; the same as SetSize unless the node stretches.
     void SetOwnSize(Vector2 size);
     /// Where the node's origin lies in its rectangle, in fractions from the bottom left. The default is the centre.
     Vector2 Pivot() const { return m_pivot; }
