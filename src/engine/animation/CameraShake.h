@@ -33,7 +33,6 @@ public:
     /// Starts over when it is shaking already.
     void Shake();
     void CancelShake();
-    bool IsShaking() const { return m_shaking; }
 
     ShakeSettings settings;
 

@@ -119,10 +119,6 @@ Application& Application::Current() {
     return *g_application;
 }
 
-bool Application::Exists() {
-    return g_application != nullptr;
-}
-
 Display& Application::GetDisplay() {
     if (!m_display)
         m_display = std::make_unique<Display>(Window::Kind::Offscreen, m_options.title, PixelSize{1, 1});

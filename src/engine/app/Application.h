@@ -43,7 +43,6 @@ public:
 
     /// Throws when there is none.
     static Application& Current();
-    static bool Exists();
 
     World& GetWorld() { return *m_world; }
     /// Made at first use in a headless run.

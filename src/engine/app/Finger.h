@@ -27,7 +27,6 @@ public:
     /// The parts of a gesture. Seconds are counted in frames of 1/60 s.
     void Press(Vector2 point);
     void MoveTo(Vector2 point, float seconds = kDragSeconds);
-    void Hold(float seconds) { MoveTo(m_end, seconds); }
     void Release();
 
     /// Until the game has had the last event.

@@ -22,12 +22,6 @@ void HandToInterface(const InputEvent& event) {
 
 } // namespace
 
-bool Input::KeyWentDown(Key key) const {
-    return std::ranges::any_of(m_thisFrame, [&](const InputEvent& event) {
-        return event.type == InputEvent::Type::KeyDown && event.key == key;
-    });
-}
-
 bool Input::Happened(InputEvent::Type type) const {
     return std::ranges::find(m_thisFrame, type, &InputEvent::type) != m_thisFrame.end();
 }
@@ -46,7 +40,6 @@ void Input::OnFrameBegin() {
 void Input::Track(const InputEvent& event) {
     if (!event.HasPosition())
         return;
-    m_position = event.position;
     if (event.type != InputEvent::Type::PointerMove)
         m_down = event.type == InputEvent::Type::PointerDown;
 }

@@ -16,12 +16,10 @@ public:
     /// The filter sees every event first, and keeps it from the game by returning true.
     void SetFilter(std::function<bool(const InputEvent&)> filter) { m_filter = std::move(filter); }
 
-    Vector2 PointerPosition() const { return m_position; }
     bool IsPointerDown() const { return m_down; }
     /// These tell of the current frame. Going down and up can share one.
     bool PointerWentDown() const { return Happened(InputEvent::Type::PointerDown); }
     bool PointerWentUp() const { return Happened(InputEvent::Type::PointerUp); }
-    bool KeyWentDown(Key key) const;
 
     void OnFrameBegin() override;
 
@@ -32,7 +30,6 @@ private:
     std::function<bool(const InputEvent&)> m_filter;
     std::vector<InputEvent> m_queue;
     std::vector<InputEvent> m_thisFrame;
-    Vector2 m_position;
     bool m_down = false;
 };
 

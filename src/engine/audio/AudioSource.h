@@ -13,7 +13,6 @@ public:
     const std::shared_ptr<AudioClip>& GetClip() const { return m_clip; }
     /// Another clip stops the one that plays.
     void SetClip(std::shared_ptr<AudioClip> clip);
-    bool GetLoop() const { return m_loop; }
     /// Counts from the next Play, except that a loop which is switched off ends with its round.
     void SetLoop(bool loop);
     float GetVolume() const { return m_volume; }
@@ -21,7 +20,6 @@ public:
     void SetVolume(float volume);
     /// When too many sounds play, those with the highest numbers give way. The default is 128.
     void SetPriority(int priority) { m_priority = priority; }
-    void SetPlayOnEnable(bool play) { m_playOnEnable = play; }
 
     /// From the beginning. Does nothing without a clip, or while disabled or hidden.
     void Play();

@@ -46,9 +46,6 @@ double Clock::RealTime() {
 std::int64_t Clock::FrameCount() {
     return g_frameTimes.count;
 }
-float Clock::TimeScale() {
-    return g_frameTimes.scale;
-}
 void Clock::SetTimeScale(float scale) {
     g_frameTimes.scale = std::max(scale, 0.0f);
 }

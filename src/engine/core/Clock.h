@@ -20,7 +20,6 @@ public:
     static double RealTime();
     static std::int64_t FrameCount();
 
-    static float TimeScale();
     static void SetTimeScale(float scale);
 
     /// Seconds since 1970-01-01 00:00 UTC.

@@ -91,13 +91,6 @@ Quaternion Lerp(const Quaternion& from, const Quaternion& to, float t) {
     return Blend(from, 1 - Clamp01(t), to, Clamp01(t));
 }
 
-Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t) {
-    const float arc = Angle(from, to) * kDegToRad / 2;
-    if (arc < 1e-3f)
-        return Lerp(from, to, t);
-    return Blend(from, std::sin((1 - Clamp01(t)) * arc), to, std::sin(Clamp01(t) * arc));
-}
-
 Matrix4 Matrix4::Compose(Vector3 position, const Quaternion& rotation, Vector3 scale) {
     const Vector3 x = rotation * Vector3(scale.x, 0, 0);
     const Vector3 y = rotation * Vector3(0, scale.y, 0);

@@ -50,7 +50,6 @@ struct Vector2 {
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
     constexpr Vector2& operator+=(Vector2 v) { return *this = *this + v; }
-    constexpr Vector2& operator-=(Vector2 v) { return *this = *this - v; }
     constexpr Vector2& operator*=(float s) { return *this = *this * s; }
     constexpr bool operator==(const Vector2&) const = default;
 
@@ -58,7 +57,6 @@ struct Vector2 {
     float Length() const { return std::sqrt(SqrLength()); }
     /// Zero for a vector shorter than 1e-5.
     Vector2 Normalized() const { return Length() > 1e-5f ? *this / Length() : Vector2(); }
-    bool IsFinite() const { return std::isfinite(x) && std::isfinite(y); }
 };
 
 constexpr Vector2 operator*(float s, Vector2 v) {
@@ -97,8 +95,6 @@ struct Vector3 {
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
     constexpr Vector3& operator+=(Vector3 v) { return *this = *this + v; }
-    constexpr Vector3& operator-=(Vector3 v) { return *this = *this - v; }
-    constexpr Vector3& operator*=(float s) { return *this = *this * s; }
     /// Exact; see NearlyEqual.
     constexpr bool operator==(const Vector3&) const = default;
 
@@ -180,9 +176,8 @@ constexpr float Dot(const Quaternion& a, const Quaternion& b) {
 }
 /// The turn between two rotations, in 0..180.
 float Angle(const Quaternion& a, const Quaternion& b);
-/// Both go the short way round and clamp `t`; Slerp keeps an even pace.
+/// Goes the short way round and clamps `t`.
 Quaternion Lerp(const Quaternion& from, const Quaternion& to, float t);
-Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t);
 
 /// Channels in 0..1, alpha not multiplied in.
 struct Color {
@@ -228,8 +223,6 @@ struct Rect {
 struct Ray {
     Vector3 origin;
     Vector3 direction;
-
-    constexpr Vector3 At(float distance) const { return origin + direction * distance; }
 };
 
 /// Column-major, as OpenGL takes it: m[column * 4 + row].

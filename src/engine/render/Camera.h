@@ -28,10 +28,7 @@ public:
     float GetOrthographicSize() const { return m_orthographicSize; }
     void SetOrthographicSize(float halfHeight) { m_orthographicSize = halfHeight; }
     /// From bottom to top, in degrees.
-    float GetFieldOfView() const { return m_fieldOfView; }
     void SetFieldOfView(float degrees) { m_fieldOfView = degrees; }
-    float GetNear() const { return m_near; }
-    float GetFar() const { return m_far; }
     void SetClipPlanes(float nearDistance, float farDistance);
 
     /// In fractions of the screen.
@@ -43,7 +40,6 @@ public:
 
     /// Cameras draw from the lowest depth to the highest.
     float GetDepth() const { return m_depth; }
-    void SetDepth(float depth) { m_depth = depth; }
     CameraClear GetClear() const { return m_clear; }
     void SetClear(CameraClear clear) { m_clear = clear; }
     Color GetBackground() const { return m_background; }
@@ -52,7 +48,6 @@ public:
     void SetPostAntiAliasing(PostAntiAliasing mode) { m_postAntiAliasing = mode; }
 
     bool Sees(int layer) const;
-    void SetLayers(std::vector<int> layers) { m_layers = std::move(layers); }
     /// A camera whose picture lies under something opaque sees nothing, and only clears.
     void SetCovered(bool covered) { m_covered = covered; }
 

@@ -9,9 +9,7 @@ namespace engine {
 class Light : public Component {
 public:
     Color GetColor() const { return m_color; }
-    void SetColor(Color color) { m_color = color; }
     float GetIntensity() const { return m_intensity; }
-    void SetIntensity(float intensity) { m_intensity = intensity; }
 
     void Describe(Fields& fields) override;
     void OnEnable() override;

@@ -22,19 +22,11 @@ void AddLine(DrawList& list, const Camera& camera, std::span<const Vector3> poin
 /// and "worldSpace" (false: the points move with the node).
 class LineRenderer : public Renderer {
 public:
-    const std::vector<Vector3>& GetPoints() const { return m_points; }
-    void SetPoints(std::vector<Vector3> points) { m_points = std::move(points); }
     void AddPoint(Vector3 point) { m_points.push_back(point); }
     int PointCount() const { return static_cast<int>(m_points.size()); }
 
-    Color GetColor() const { return m_style.color; }
     void SetColor(Color color) { m_style.color = color; }
-    float GetStartWidth() const { return m_style.startWidth; }
-    float GetEndWidth() const { return m_style.endWidth; }
     void SetWidth(float start, float end);
-    void SetWorldSpace(bool worldSpace) { m_worldSpace = worldSpace; }
-    /// Joins the last point to the first.
-    void SetLoop(bool loop) { m_style.loop = loop; }
 
     void Describe(Fields& fields) override;
 

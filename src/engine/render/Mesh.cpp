@@ -45,19 +45,6 @@ void MeshData::Append(const MeshData& other, const Matrix4& matrix) {
             indices.push_back(base + other.indices[i + corner]);
 }
 
-void MeshData::ComputeNormals() {
-    for (MeshVertex& vertex : vertices)
-        vertex.normal = {};
-    for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {
-        MeshVertex &a = vertices.at(indices[i]), &b = vertices.at(indices[i + 1]), &c = vertices.at(indices[i + 2]);
-        const Vector3 normal = Cross((b.position - a.position).Normalized(), (c.position - a.position).Normalized());
-        for (MeshVertex* corner : {&a, &b, &c})
-            corner->normal += normal;
-    }
-    for (MeshVertex& vertex : vertices)
-        vertex.normal = vertex.normal.Normalized();
-}
-
 Bytes MeshData::Encode() const {
     Bytes blob;
     for (const std::size_t count : {vertices.size(), indices.size(), submeshStarts.size()})

@@ -25,8 +25,6 @@ struct MeshData {
 
     /// Adds the triangles of another mesh, moved by a matrix, to the last submesh.
     void Append(const MeshData& other, const Matrix4& matrix = {});
-    /// Gives each vertex the mean normal of the triangles that use it.
-    void ComputeNormals();
     /// The blob of a mesh record.
     Bytes Encode() const;
 };

@@ -13,8 +13,6 @@ public:
     static int Height();
     static Vector2 Size();
     static bool IsPortrait() { return Height() >= Width(); }
-    /// The part that no notch or rounded corner hides: on a desktop, all of it.
-    static Rect SafeArea() { return {{}, Size()}; }
     static float Dpi();
 
     /// For the application, and for tests that have none.

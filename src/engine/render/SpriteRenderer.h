@@ -16,11 +16,6 @@ class SpriteRenderer : public Renderer {
 public:
     const std::shared_ptr<Sprite>& GetSprite() const { return m_sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { m_sprite = std::move(sprite); }
-    Color GetColor() const { return m_color; }
-    void SetColor(Color color) { m_color = color; }
-    void SetAdditive(bool additive) { m_additive = additive; }
-    /// Off, nothing solid can hide it.
-    void SetDepthTest(bool test) { m_depthTest = test; }
     void SetMaskInteraction(MaskInteraction interaction) { m_maskInteraction = interaction; }
 
     /// Where a sprite lies on a node.
@@ -34,6 +29,7 @@ private:
     std::shared_ptr<Sprite> m_sprite;
     Color m_color;
     bool m_additive = false;
+    /// Off, nothing solid can hide it.
     bool m_depthTest = true;
     MaskInteraction m_maskInteraction = MaskInteraction::None;
 };

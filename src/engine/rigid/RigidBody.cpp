@@ -46,9 +46,6 @@ float RigidBody::Mass() const {
 float RigidBody::Drag() const {
     return State().drag;
 }
-float RigidBody::AngularDrag() const {
-    return State().angularDrag;
-}
 int RigidBody::Layer() const {
     return State().def.layer;
 }
@@ -57,9 +54,6 @@ bool RigidBody::IsKinematic() const {
 }
 bool RigidBody::IsActive() const {
     return State().active;
-}
-bool RigidBody::IsColliderEnabled() const {
-    return State().colliderEnabled;
 }
 
 void RigidBody::SetPosition(Vector3 position) {

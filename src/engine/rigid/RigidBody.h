@@ -40,7 +40,6 @@ public:
     float Mass() const;
     void SetMass(float mass);
     float Drag() const;
-    float AngularDrag() const;
     /// Each step of dt divides the velocities by 1 + drag * dt.
     void SetDrag(float drag, float angularDrag);
 
@@ -53,7 +52,6 @@ public:
     bool IsActive() const;
     void SetActive(bool active);
     /// With its collider off a body passes through everything; its sensor goes on working.
-    bool IsColliderEnabled() const;
     void SetColliderEnabled(bool enabled);
     void SetUseGravity(bool useGravity);
     /// A body of frozen height still slides and rolls on the surface beneath it.

@@ -21,8 +21,6 @@ public:
     void Add(Owner* owner, void (Class::*method)(Params...)) {
         Add(owner, [owner, method](Args... args) { (owner->*method)(args...); });
     }
-    void Clear() { m_listeners.clear(); }
-    bool IsEmpty() const { return m_listeners.empty(); }
 
     void Raise(Args... args) {
         std::erase_if(m_listeners, [](const Listener& listener) { return listener.IsOrphan(); });

@@ -4,7 +4,6 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace engine {
 namespace {
@@ -156,20 +155,12 @@ std::vector<Handle<Node>> Node::Children() const {
     return children;
 }
 
-int Node::SiblingIndex() const {
-    return static_cast<int>(FindOwner(Siblings(), this) - Siblings().begin());
-}
-
 void Node::SetSiblingIndex(int index) {
     if (!IsAlive())
         return;
     auto& siblings = Siblings();
     std::unique_ptr<Node> self = TakeOut(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
-}
-
-void Node::SetAsLastSibling() {
-    SetSiblingIndex(INT_MAX);
 }
 
 Handle<Node> Node::Find(std::string_view path) const {

@@ -65,10 +65,8 @@ public:
     std::vector<Handle<Node>> Children() const;
     /// The live list, for walks that change nothing.
     const std::vector<std::unique_ptr<Node>>& ChildList() const { return m_children; }
-    int SiblingIndex() const;
     /// Clamped to the siblings' range.
     void SetSiblingIndex(int index);
-    void SetAsLastSibling();
     /// Follows a path of child names such as "Bg/Text", inactive nodes included; ".." is the parent. Empty steps are
     /// skipped, so "" is this node. Empty when a step fails.
     Handle<Node> Find(std::string_view path) const;
@@ -142,7 +140,6 @@ public:
     void SetPosition(Vector3 position);
     Quaternion Rotation() const;
     void SetRotation(const Quaternion& rotation);
-    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     /// The product of the scales from the root down; exact unless a turned node lies under an uneven scale.
     Vector3 WorldScale() const;
@@ -160,8 +157,7 @@ public:
 
     Vector2 Size() const { return m_anchors ? m_ownSize + AnchorSpan() : m_ownSize; }
     void SetSize(Vector2 size) { SetOwnSize(size - AnchorSpan()); }
-    /// The size less the span of the anchors; the same as Size unless the node stretches.
-    Vector2 OwnSize() const { return m_ownSize; }
+    /// Sets the size less the span of the anchors; the same as SetSize unless the node stretches.
     void SetOwnSize(Vector2 size);
     /// Where the node's origin lies in its rectangle, in fractions from the bottom left. The default is the centre.
     Vector2 Pivot() const { return m_pivot; }

@@ -26,11 +26,6 @@ Handle<Camera> Canvas::GetCamera() const {
     return m_renderMode == RenderMode::Overlay ? nullptr : m_camera;
 }
 
-void Canvas::SetCamera(Handle<Camera> camera) {
-    m_camera = std::move(camera);
-    FitToScreen();
-}
-
 Rect Canvas::PixelRect() const {
     const Handle<Camera> camera = GetCamera();
     return camera ? camera->PixelRect() : Rect({}, Screen::Size());

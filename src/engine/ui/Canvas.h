@@ -29,11 +29,9 @@ public:
     /// Higher orders lie on top. The order is absolute: that of the enclosing canvas is not added.
     int GetSortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
-    RenderMode GetRenderMode() const { return m_renderMode; }
     void SetRenderMode(RenderMode mode);
     /// Empty for an overlay.
     Handle<Camera> GetCamera() const;
-    void SetCamera(Handle<Camera> camera);
 
     /// The part of the screen that a root canvas covers.
     Rect PixelRect() const;

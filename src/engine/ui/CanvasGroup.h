@@ -10,7 +10,6 @@ public:
     float GetAlpha() const { return m_alpha; }
     void SetAlpha(float alpha) { m_alpha = Clamp01(alpha); }
     bool IsTouchable() const { return m_touchable; }
-    void SetTouchable(bool touchable) { m_touchable = touchable; }
 
     void Describe(Fields& fields) override;
 

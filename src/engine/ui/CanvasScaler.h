@@ -18,9 +18,7 @@ class CanvasScaler : public Component {
 public:
     Vector2 GetReferenceResolution() const { return m_reference; }
     void SetReferenceResolution(Vector2 size);
-    ScreenMatchMode GetScreenMatchMode() const { return m_mode; }
     void SetScreenMatchMode(ScreenMatchMode mode);
-    float GetMatch() const { return m_match; }
     void SetMatch(float match);
 
     /// Pixels to the unit on a viewport of this size.

@@ -37,8 +37,6 @@ public:
     void SetFillMethod(FillMethod method) { Change(m_fill, method); }
     float GetFillAmount() const { return m_fillAmount; }
     void SetFillAmount(float amount) { Change(m_fillAmount, Clamp01(amount)); }
-    /// Fits the sprite into the rectangle instead of stretching it.
-    void SetPreserveAspect(bool preserve) { Change(m_preserveAspect, preserve); }
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
@@ -55,6 +53,7 @@ private:
     FillMethod m_fill = FillMethod::None;
     float m_fillAmount = 1;
     float m_borderScale = 1;
+    /// Fits the sprite into the rectangle instead of stretching it.
     bool m_preserveAspect = false;
     /// Leaves out the middle of a nine-slice.
     bool m_hollow = false;

@@ -5,11 +5,6 @@
 
 namespace engine {
 
-void RawImage::SetNativeSize() {
-    if (m_texture)
-        GetNode().SetSize(Scale(m_texture->Size(), m_uv.Size()));
-}
-
 void RawImage::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields.Add("texture", m_texture);

@@ -9,11 +9,7 @@ class RawImage : public Graphic {
 public:
     RawImage() { SetTouchable(true); }
 
-    const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
     void SetTexture(std::shared_ptr<Texture> texture) { Change(m_texture, std::move(texture)); }
-    void SetUvRect(Rect uv) { Change(m_uv, uv); }
-    /// Gives the node one unit for each pixel shown; nothing without a texture.
-    void SetNativeSize();
 
     void Describe(Fields& fields) override;
 

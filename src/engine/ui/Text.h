@@ -19,18 +19,12 @@ public:
     /// The kit's regular font unless another is set.
     const std::shared_ptr<Font>& GetFont() const;
     void SetFont(std::shared_ptr<Font> font) { ChangeLayout(m_font, std::move(font)); }
-    float GetFontSize() const { return m_options.fontSize; }
-    void SetFontSize(float size) { ChangeLayout(m_options.fontSize, size); }
     Alignment GetAlignment() const { return m_alignment; }
     void SetAlignment(Alignment alignment) { Change(m_alignment, alignment); }
-    /// On at first; a node without width never wraps.
-    void SetWrap(bool wrap) { ChangeLayout(m_wrap, wrap); }
     /// Lets the font shrink down to this size until the text fits its rectangle; 0 switches that off.
     void SetShrinkToFit(float smallestSize) { ChangeLayout(m_smallestSize, smallestSize); }
     /// Makes `<color=#RRGGBBAA>` and `</color>` tags. Off at first, so that what players type shows as typed.
     void SetRichText(bool richText) { ChangeLayout(m_options.richText, richText); }
-    const TextDecoration& GetDecoration() const { return m_decoration; }
-    void SetDecoration(const TextDecoration& decoration) { Change(m_decoration, decoration); }
 
     /// At the full font size, with lines broken only at line feeds.
     float PreferredWidth() const;
@@ -63,6 +57,7 @@ private:
     mutable std::shared_ptr<Font> m_font;
     TextLayoutOptions m_options;
     Alignment m_alignment = Alignment::Center;
+    /// A node without width never wraps.
     bool m_wrap = true;
     float m_smallestSize = 0;
     AutoSize m_autoSize = AutoSize::None;

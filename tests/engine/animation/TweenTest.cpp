@@ -59,7 +59,9 @@ TEST_F(Tweens, ACallbackMayDestroyItsNodeAndStartOrKillTweens) {
         for (int i = 0; i < 50; ++i)
             Tween::LocalMove(other, {5, 0, 0}, 0.1f).Play();
     };
-    Tween::Call(node, destroy).Then(Tween::Call(other, [&] { wentOn = true; })).Play();
+    Tween::Value(node, 0, 1, 0, [&](float) { destroy(); })
+        .Then(Tween::Value(other, 0, 1, 0, [&](float) { wentOn = true; }))
+        .Play();
     Tween::Scale(node, 2, 1).Play();
     Tween::Scale(other, 2, 1).Play();
     world.Run(0.5);

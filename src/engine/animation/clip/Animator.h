@@ -17,7 +17,6 @@ public:
     void Rebind();
 
     /// Negative plays backward.
-    float GetSpeed() const { return m_speed; }
     void SetSpeed(float speed) { m_speed = speed; }
 
     void Describe(Fields& fields) override;

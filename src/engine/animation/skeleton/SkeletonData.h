@@ -47,7 +47,6 @@ public:
 
     /// The shared bones as they stand when nothing plays.
     const SkeletonAnimation& SetupPose() const { return m_setupPose; }
-    const std::vector<SkeletonAnimation>& Animations() const { return m_animations; }
     /// Null when there is none.
     const SkeletonAnimation* FindAnimation(std::string_view name) const;
 

@@ -26,9 +26,7 @@ public:
     void Initialize();
 
     const std::string& GetStartingAnimation() const { return m_startingAnimation; }
-    void SetStartingAnimation(std::string name) { m_startingAnimation = std::move(name); }
     bool GetStartingLoop() const { return m_startingLoop; }
-    void SetStartingLoop(bool loop) { m_startingLoop = loop; }
 
     /// Replaces what plays; one that does not loop keeps its last pose. False, and no change, for an unknown name.
     bool SetAnimation(int trackIndex, std::string_view name, bool loop);
@@ -39,7 +37,6 @@ public:
     /// In seconds; 0 when the skeleton or the animation is missing.
     float DurationOf(std::string_view name) const;
 
-    float GetTimeScale() const { return m_timeScale; }
     void SetTimeScale(float scale) { m_timeScale = scale; }
     /// -1 on an axis mirrors.
     Vector2 GetSkeletonScale() const { return m_skeletonScale; }

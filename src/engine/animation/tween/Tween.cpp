@@ -122,10 +122,6 @@ Tween Tween::Value(Handle<Object> target, float from, float to, float seconds, s
     });
 }
 
-Tween Tween::Call(Handle<Object> target, std::function<void()> call) {
-    return Value(std::move(target), 0, 1, 0, [call = std::move(call)](float) { call(); });
-}
-
 Tween Tween::Pause(float seconds) {
     Tween tween;
     tween.m_duration = std::max(seconds, 0.0f);

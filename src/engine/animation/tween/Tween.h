@@ -27,7 +27,6 @@ public:
     static Tween Fade(Handle<Node> node, float to, float seconds);
     /// Hands each value to `apply`.
     static Tween Value(Handle<Object> target, float from, float to, float seconds, std::function<void(float)> apply);
-    static Tween Call(Handle<Object> target, std::function<void()> call);
     static Tween Pause(float seconds);
 
     /// Sets the ease of every change so far; the default is Ease::Out.

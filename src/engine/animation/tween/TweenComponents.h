@@ -13,8 +13,6 @@ class TweenComponent : public Component {
 public:
     /// Shows the starting value; the delay counts again.
     void ResetToBeginning();
-    /// Goes on from where it is.
-    void PlayForward() { SetEnabled(true); }
 
     void Describe(Fields& fields) override;
     void OnEnable() override { Show(); }

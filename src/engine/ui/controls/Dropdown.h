@@ -15,7 +15,6 @@ class Dropdown : public Selectable {
 public:
     Event<int> onValueChanged;
 
-    const std::vector<std::string>& GetOptions() const { return m_options; }
     /// Keeps the value as far as it is still in range, and reports nothing.
     void SetOptions(std::vector<std::string> options);
     int GetValue() const { return m_value; }

@@ -43,11 +43,6 @@ void InputField::SetContent(InputContent content) {
     Refresh();
 }
 
-void InputField::Focus() {
-    if (IsActiveAndEnabled())
-        PointerSystem::Get().SetSelected(&GetNode());
-}
-
 void InputField::OnPointerDown(const PointerEventData& event) {
     Selectable::OnPointerDown(event);
     SetState(m_focused, IsInteractable());

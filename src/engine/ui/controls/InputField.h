@@ -31,8 +31,6 @@ public:
     void SetContent(InputContent content);
     /// In characters; 0 is no limit.
     void SetCharacterLimit(int limit) { m_characterLimit = limit; }
-    bool IsFocused() const { return m_focused; }
-    void Focus();
 
     bool Wants(UIEventType type) const override { return type == UIEventType::Cancel || Selectable::Wants(type); }
     void OnPointerDown(const PointerEventData& event) override;

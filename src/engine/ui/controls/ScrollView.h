@@ -15,7 +15,6 @@ public:
     Event<Vector2> onValueChanged;
 
     Handle<Node> GetContent() const { return m_content; }
-    void SetContent(Handle<Node> content) { m_content = std::move(content); }
     /// (0, 0) shows the content's bottom left, (1, 1) its top right; beyond 0..1 while it is pulled past an end.
     Vector2 GetNormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);

@@ -12,7 +12,6 @@ public:
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
     /// The handle's share of the track.
-    float GetSize() const { return m_size; }
     void SetSize(float size);
 
     float GetNormalizedValue() const override { return m_value; }

@@ -18,12 +18,6 @@ void Slider::SetValueWithoutNotify(float value) {
     Refresh();
 }
 
-void Slider::SetRange(float min, float max) {
-    m_min = min;
-    m_max = max;
-    SetValue(m_value);
-}
-
 float Slider::GetNormalizedValue() const {
     return m_max > m_min ? Clamp01((m_value - m_min) / (m_max - m_min)) : 0;
 }

@@ -11,9 +11,6 @@ public:
     /// Clamps the value and reports a change.
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
-    float GetMinValue() const { return m_min; }
-    float GetMaxValue() const { return m_max; }
-    void SetRange(float min, float max);
 
     float GetNormalizedValue() const override;
     void SetNormalizedValue(float fraction) override { SetValue(Lerp(m_min, m_max, fraction)); }

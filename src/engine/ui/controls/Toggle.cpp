@@ -5,14 +5,6 @@
 
 namespace engine {
 
-Handle<Toggle> ToggleGroup::ActiveToggle() const {
-    for (const Handle<Toggle>& member : m_members) {
-        if (member && member->IsOn())
-            return member;
-    }
-    return nullptr;
-}
-
 void ToggleGroup::Describe(Fields& fields) {
     fields.Add("allowSwitchOff", m_allowSwitchOff);
 }

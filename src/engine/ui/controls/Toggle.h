@@ -9,9 +9,6 @@ class Toggle;
 /// Keeps at most one of the toggles that name it switched on; with "allowSwitchOff" a tap may leave none.
 class ToggleGroup : public Component {
 public:
-    /// Empty when none is on.
-    Handle<Toggle> ActiveToggle() const;
-
     void Describe(Fields& fields) override;
 
 private:

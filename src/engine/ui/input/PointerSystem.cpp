@@ -69,10 +69,6 @@ void PointerSystem::TextInput(std::string utf8) {
     });
 }
 
-bool PointerSystem::WantsText() const {
-    return bool(TextEditor());
-}
-
 void PointerSystem::SetSelected(Handle<Node> node) {
     if (node == m_selected)
         return;

@@ -29,10 +29,6 @@ public:
     void KeyDown(UIKey key);
     void TextInput(std::string utf8);
 
-    /// Whether an input field is being edited.
-    bool WantsText() const;
-    const PointerEventData& Pointer() const { return m_pointer; }
-    bool IsPressed() const { return m_isDown; }
     Handle<Node> Selected() const { return m_selected; }
     /// Sends Deselect and Select at once; null selects nothing.
     void SetSelected(Handle<Node> node);

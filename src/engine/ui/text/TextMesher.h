@@ -14,8 +14,6 @@ struct TextDecoration {
     float outlineWidth = 2;
     std::optional<Color> shadowColor;
     Vector2 shadowOffset{0, -2};
-
-    bool operator==(const TextDecoration&) const = default;
 };
 
 struct TextPlacement {
