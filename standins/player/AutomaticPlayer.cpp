@@ -19,6 +19,9 @@ constexpr float kThinkingSeconds = 1.2f;
 constexpr float kPauseBeforeStrokeSeconds = 0.6f;
 constexpr float kLookAtResultSeconds = 2;
 constexpr int kTrialsPerFrame = 3;
+/// Shown while a turn is open, whoever's it is.
+constexpr const char* kTurnClock = "MainUI/Timer";
+constexpr const char* kResult = "Game_Result_Manage";
 
 /// The way out of a game that is over, in the order in which the screens cover each other.
 struct Exit {
@@ -83,10 +86,14 @@ void AutomaticPlayer::OnLateFrame() {
     const Handle<PhysicsManager> physics = PhysicsManager::Instance();
     const bool isReplaying = physics && physics->IsReplaying();
     m_hasPlayed |= isReplaying;
-    // A replay that a lost connection has cut short leaves neither the display nor the result on the screen.
-    if (std::exchange(m_wasReplaying, isReplaying) && !isReplaying && physics &&
-        (Finger::FindShown("MainUI") || Finger::FindShown("Game_Result_Manage")))
+    m_isShotUnlogged = (m_isShotUnlogged && physics) || isReplaying;
+    // The end of the replay is not yet the table at rest: the server's ruling on the shot, which may put balls back,
+    // comes to the shooter before or after that moment, and to the watcher, who holds it through the replay, at it.
+    // The table is at rest once the next turn has opened or the result is shown.
+    if (m_isShotUnlogged && !isReplaying && (Finger::FindShown(kTurnClock) || Finger::FindShown(kResult))) {
+        m_isShotUnlogged = false;
         LogTable(physics->Table());
+    }
     if (const Handle<SNK_TableItem> frame = SNK_TableItem::Instance())
         LogScores(*frame);
 }

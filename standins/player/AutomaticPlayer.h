@@ -29,7 +29,8 @@ private:
 
     Random m_random{0};
     bool m_hasPlayed = false;
-    bool m_wasReplaying = false;
+    /// From a replay until the table at rest after it has been logged.
+    bool m_isShotUnlogged = false;
     std::array<int, 2> m_scores{};
 };
 

@@ -50,12 +50,8 @@ std::map<int, json> BallsByShot(const std::vector<json>& lines) {
 
 void ExpectAgreement(const json& table, const json& otherTable, const json& referee) {
     for (int id = 0; id < std::ssize(referee); ++id) {
-        const bool isSpotted = referee[id] == "spot";
-        // A potted cue ball comes back with the next turn, which one client may have had already.
-        if (isSpotted && id == 0)
-            continue;
         ExpectSamePlace(table[id], otherTable[id], id);
-        if (!isSpotted)
+        if (referee[id] != "spot")
             ExpectSamePlace(table[id], referee[id], id);
     }
 }
