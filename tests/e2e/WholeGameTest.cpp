@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <iostream>
 #include <map>
 #include <sstream>
 
@@ -17,6 +18,8 @@ constexpr std::chrono::minutes kPatience(8);
 
 constexpr std::string_view kTables = "The table is at rest: ";
 constexpr std::string_view kScores = "The scores are: ";
+/// The message box with which the client gives up a match whose connection cannot be made again.
+constexpr std::string_view kNetworkFailure = "Show: Network anomaly";
 
 /// What the automatic player has logged of one or the other, in order.
 std::vector<json> SeenBy(const ChildProcess& client, std::string_view what) {
@@ -132,6 +135,16 @@ TEST_P(WholeGame, OverARoughNetworkEndsInAResultOrAStatedError) {
     ASSERT_THAT(results, SizeIs(1));
     const json& money = results[0]["money"];
     EXPECT_EQ(money[0].get<std::int64_t>() + money[1].get<std::int64_t>(), login.liMoney + opponentLogin.liMoney);
+    const auto moneyOf = [&](const KinetUserLoginDataDef& player) {
+        return money[results[0]["users"][0] == player.iUserID ? 0 : 1].get<std::int64_t>();
+    };
+    EXPECT_EQ(QuitRecordOf(opponent).liMoney, moneyOf(opponentLogin));
+    // The stated error leaves before the result, with what the player had.
+    const bool hasGivenUp = client.Errors().find(kNetworkFailure) != std::string::npos;
+    EXPECT_EQ(QuitRecordOf(client).liMoney, hasGivenUp ? login.liMoney : moneyOf(login));
+
+    std::cout << "[ relay    ] " << (hasGivenUp ? "stated error" : "result") << "; cut "
+              << RoughRelay::Describe(relay.CutsAt()) << "; slowed " << RoughRelay::Describe(relay.SlowedAt()) << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeGame,
