@@ -4,8 +4,12 @@
 #include "match/wire/MatchMessages.h"
 
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+
+#include <stdexcept>
 
 namespace billiards {
 namespace {
@@ -37,6 +41,9 @@ constexpr milliseconds kStall(400);
 /// At the test's speed a replay takes a tenth of a second or so.
 constexpr int kLongestReplayMilliseconds = 150;
 constexpr int kLongestWaitAfterResultMilliseconds = 60;
+/// After a cut. The client tries again in less time than this.
+constexpr float kRefusalChance = 0.08f;
+constexpr milliseconds kRefusal(1000);
 
 enum Timing { kBefore, kPartway, kAfter, kTimings };
 
@@ -54,7 +61,34 @@ std::size_t FrameLength(ByteView bytes) {
 } // namespace
 
 RoughRelay::RoughRelay(std::uint16_t serverPort, std::uint64_t seed, Forgery forgery)
-    : m_serverPort(serverPort), m_random(seed), m_forgery(std::move(forgery)), m_isRough(!m_forgery) {}
+    : m_serverPort(serverPort), m_random(seed), m_forgery(std::move(forgery)), m_isRough(!m_forgery) {
+    Open(true);
+}
+
+void RoughRelay::Open(bool isListening) {
+    m_port.emplace(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const int on = 1;
+    setsockopt(m_port->Descriptor(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(m_number), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    if (bind(m_port->Descriptor(), reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        getsockname(m_port->Descriptor(), reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        throw std::runtime_error("The relay's port is taken.");
+    m_number = ntohs(address.sin_port);
+    // A port that is bound but does not listen refuses.
+    if (isListening)
+        listen(m_port->Descriptor(), SOMAXCONN);
+}
+
+std::optional<Peer> RoughRelay::TryAccept() const {
+    pollfd entry{m_port->Descriptor(), POLLIN, 0};
+    if (poll(&entry, 1, 0) != 1)
+        return std::nullopt;
+    Peer peer(accept4(m_port->Descriptor(), nullptr, nullptr, SOCK_CLOEXEC));
+    const int on = 1;
+    setsockopt(peer.Descriptor(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    return peer;
+}
 
 int RoughRelay::Cuts() const {
     int cuts = 0;
@@ -82,9 +116,17 @@ std::string RoughRelay::Describe(const Counts& counts) {
 
 void RoughRelay::Serve(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
-        if (const std::optional<Peer> client = m_port.TryAccept()) {
+        if (const std::optional<Peer> client = TryAccept()) {
+            const int cuts = Cuts();
             if (const std::optional<Peer> server = LoopbackPort::Dial(m_serverPort))
                 Carry(*client, *server, stop);
+            // Never the first cut, so that the game has begun.
+            if (m_isRough && Cuts() > std::max(cuts, 1) && m_random.Value() < kRefusalChance) {
+                ++m_refusals;
+                Open(false);
+                std::this_thread::sleep_for(kRefusal);
+                Open(true);
+            }
         } else {
             poll(nullptr, 0, kPollMilliseconds);
         }

@@ -16,7 +16,8 @@ namespace billiards {
 /// Stands between one client and its game server, and treats their bytes as a bad mobile network would: it splits,
 /// delays and stalls them, and cuts the connection. It reads the frames that it carries, so that it can aim at the
 /// moments that matter most: while the client replays the opponent's shot, between a shot's request and its report,
-/// and at the result. The seed decides which moment, and when within it.
+/// and at the result. The seed decides which moment, and when within it. Now and then it refuses the next connection
+/// for a while, which the client gives up on.
 class RoughRelay {
 public:
     enum Moment { kAnywhere, kInAReplay, kBeforeTheReport, kAtTheResult, kMoments };
@@ -27,8 +28,10 @@ public:
     /// A calm relay neither cuts nor slows anything, and only passes on what the forgery makes of the server's frames.
     RoughRelay(std::uint16_t serverPort, std::uint64_t seed, Forgery forgery = {});
 
-    std::uint16_t Port() const { return m_port.Number(); }
+    std::uint16_t Port() const { return m_number; }
     int Cuts() const;
+    /// How often the client's attempt to connect again was refused, which it gives up on.
+    int Refusals() const { return m_refusals; }
     /// By the moment at which they fell.
     Counts CutsAt() const;
     /// Stalls, delays and splits of the messages that make up those moments.
@@ -61,6 +64,9 @@ private:
     };
     enum class Act { Pass, Stall, Delay, Split, Cut, CutPartway };
 
+    /// Opens the port anew, to take connections or to refuse them.
+    void Open(bool isListening);
+    std::optional<Peer> TryAccept() const;
     void Serve(const std::stop_token& stop);
     void Carry(const Peer& client, const Peer& server, const std::stop_token& stop);
     Cut NextCut();
@@ -78,8 +84,10 @@ private:
     engine::Random m_random;
     Forgery m_forgery;
     bool m_isRough;
-    LoopbackPort m_port;
+    std::optional<Peer> m_port;
+    std::uint16_t m_number = 0;
     Cut m_cut;
+    std::atomic<int> m_refusals = 0;
     std::array<std::atomic<int>, kMoments> m_cuts{};
     std::array<std::atomic<int>, kMoments> m_slowed{};
     std::jthread m_thread{[this](const std::stop_token& stop) { Serve(stop); }};

@@ -18,8 +18,9 @@ constexpr std::chrono::minutes kPatience(8);
 
 constexpr std::string_view kTables = "The table is at rest: ";
 constexpr std::string_view kScores = "The scores are: ";
-/// The message box with which the client gives up a match whose connection cannot be made again.
-constexpr std::string_view kNetworkFailure = "Show: Network anomaly";
+/// The message box with which the client gives up a match whose connection cannot be made again, in the venue's
+/// language.
+constexpr std::string_view kNetworkFailure = "Show: There is a problem with the network.";
 
 /// What the automatic player has logged of one or the other, in order.
 std::vector<json> SeenBy(const ChildProcess& client, std::string_view what) {
@@ -143,8 +144,9 @@ TEST_P(WholeGame, OverARoughNetworkEndsInAResultOrAStatedError) {
     const bool hasGivenUp = client.Errors().find(kNetworkFailure) != std::string::npos;
     EXPECT_EQ(QuitRecordOf(client).liMoney, hasGivenUp ? login.liMoney : moneyOf(login));
 
-    std::cout << "[ relay    ] " << (hasGivenUp ? "stated error" : "result") << "; cut "
-              << RoughRelay::Describe(relay.CutsAt()) << "; slowed " << RoughRelay::Describe(relay.SlowedAt()) << "\n";
+    std::cout << "[ relay    ] " << (hasGivenUp ? "stated error" : "result") << ", " << relay.Refusals()
+              << " refused; cut " << RoughRelay::Describe(relay.CutsAt()) << "; slowed "
+              << RoughRelay::Describe(relay.SlowedAt()) << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeGame,
