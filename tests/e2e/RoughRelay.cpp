@@ -235,8 +235,10 @@ RoughRelay::Act RoughRelay::Before(Way& way, int type) {
         CountCut(kBeforeTheReport);
         return cut.timing == kBefore ? Act::Cut : Act::CutPartway;
     }
-    if (isResult && cut.moment != kAnywhere && !cut.due && (cut.moment != kAtTheResult || cut.timing != kAfter)) {
-        // Whatever moment was chosen, a connection that is still whole is cut at the result.
+    // Whatever moment was chosen, a connection that is still whole is cut at the result, and so is one that has not
+    // been cut yet in this game, since a client may leave before a later cut would fall.
+    const bool letsTheResultPass = cut.moment == kAnywhere || (cut.moment == kAtTheResult && cut.timing == kAfter);
+    if (isResult && ((!cut.due && !letsTheResultPass) || Cuts() == 0)) {
         CountCut(kAtTheResult);
         return cut.timing == kPartway ? Act::CutPartway : Act::Cut;
     }
