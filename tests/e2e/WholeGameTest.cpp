@@ -130,7 +130,8 @@ TEST_P(WholeGame, OverARoughNetworkEndsInAResultOrAStatedError) {
 
     ASSERT_EQ(opponent.Wait(kPatience), 0) << LogTail(opponent) << "\n--- and the other:\n" << LogTail(client);
     ASSERT_EQ(client.Wait(std::chrono::minutes(1)), 0) << LogTail(client);
-    EXPECT_GT(relay.Cuts(), 0);
+    // A client that has found the line dead and left it may get no result, at which the relay would have cut.
+    EXPECT_TRUE(relay.Cuts() > 0 || HasReconnected(client));
     EXPECT_THAT(client.Errors(), Not(HasSubstr(" exception: ")));
     const std::vector<json> results = venue.Journal({"result"});
     ASSERT_THAT(results, SizeIs(1));
