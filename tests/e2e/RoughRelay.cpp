@@ -63,6 +63,7 @@ std::size_t FrameLength(ByteView bytes) {
 RoughRelay::RoughRelay(std::uint16_t serverPort, std::uint64_t seed, Forgery forgery)
     : m_serverPort(serverPort), m_random(seed), m_forgery(std::move(forgery)), m_isRough(!m_forgery) {
     Open(true);
+    m_thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
 }
 
 void RoughRelay::Open(bool isListening) {

@@ -90,7 +90,8 @@ private:
     std::atomic<int> m_refusals = 0;
     std::array<std::atomic<int>, kMoments> m_cuts{};
     std::array<std::atomic<int>, kMoments> m_slowed{};
-    std::jthread m_thread{[this](const std::stop_token& stop) { Serve(stop); }};
+    /// Started once the port is open.
+    std::jthread m_thread;
 };
 
 } // namespace billiards
