@@ -9,6 +9,7 @@
 #include "standins/host/Launch.h"
 #include "standins/host/Libraries.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace billiards::host {
@@ -65,13 +66,38 @@ std::optional<KinetBackCocosDataDef> PlayUntilQuit(Application& application) {
 int ReportQuit(const std::optional<KinetBackCocosDataDef>& record) {
     if (!record)
         return kEndedWell;
+    if (const std::string notice = QuitNotice(*record); !notice.empty())
+        fmt::print(stderr, "{}\n", notice);
     fmt::print("{}\n", record->ToJson());
     std::fflush(stdout);
     const bool failed = record->iBackEventType == AppBackCocosManager::ET_START_ERR || !record->errorMessage.empty();
     return failed ? kEndedWithError : kEndedWell;
 }
 
+/// The line break of the client's texts, where the code begins.
+std::string OnOneLine(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
+
 } // namespace
+
+std::string QuitNotice(const KinetBackCocosDataDef& record) {
+    if (record.iBackEventType != AppBackCocosManager::ET_START_ERR)
+        return {};
+    std::string notice = OnOneLine(record.szBackEventValue);
+    // The storage's own words: "Cannot write PATH: REASON".
+    constexpr std::string_view kWriteFailure = "Cannot write ";
+    const std::string& report = record.errorMessage;
+    const std::size_t failure = report.find(kWriteFailure);
+    if (failure == std::string::npos)
+        return notice;
+    const std::string line = OnOneLine(report.substr(failure + kWriteFailure.size()));
+    const std::size_t reason = line.rfind(": ");
+    notice += fmt::format(" {} cannot be saved: the data folder is full or read-only ({}).", line.substr(0, reason),
+                          reason == std::string::npos ? "no reason given" : line.substr(reason + 2));
+    return notice;
+}
 
 int RunProgram(int argc, char** argv) {
     CLI::App commandLine("Eight-ball and snooker for two players: the client, in a desktop host.");

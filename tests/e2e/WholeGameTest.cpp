@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <iostream>
 #include <map>
 #include <sstream>
 
@@ -17,6 +18,9 @@ constexpr std::chrono::minutes kPatience(8);
 
 constexpr std::string_view kTables = "The table is at rest: ";
 constexpr std::string_view kScores = "The scores are: ";
+/// The message box with which the client gives up a match whose connection cannot be made again, in the venue's
+/// language.
+constexpr std::string_view kNetworkFailure = "Show: There is a problem with the network.";
 
 /// What the automatic player has logged of one or the other, in order.
 std::vector<json> SeenBy(const ChildProcess& client, std::string_view what) {
@@ -122,12 +126,24 @@ TEST_P(WholeGame, OverARoughNetworkEndsInAResultOrAStatedError) {
 
     ASSERT_EQ(opponent.Wait(kPatience), 0) << LogTail(opponent) << "\n--- and the other:\n" << LogTail(client);
     ASSERT_EQ(client.Wait(std::chrono::minutes(1)), 0) << LogTail(client);
-    EXPECT_GT(relay.Cuts(), 0);
+    // A client that has found the line dead and left it may get no result, at which the relay would have cut.
+    EXPECT_TRUE(relay.Cuts() > 0 || HasReconnected(client));
     EXPECT_THAT(client.Errors(), Not(HasSubstr(" exception: ")));
     const std::vector<json> results = venue.Journal({"result"});
     ASSERT_THAT(results, SizeIs(1));
     const json& money = results[0]["money"];
     EXPECT_EQ(money[0].get<std::int64_t>() + money[1].get<std::int64_t>(), login.liMoney + opponentLogin.liMoney);
+    const auto moneyOf = [&](const KinetUserLoginDataDef& player) {
+        return money[results[0]["users"][0] == player.iUserID ? 0 : 1].get<std::int64_t>();
+    };
+    EXPECT_EQ(QuitRecordOf(opponent).liMoney, moneyOf(opponentLogin));
+    // The stated error leaves before the result, with what the player had.
+    const bool hasGivenUp = client.Errors().find(kNetworkFailure) != std::string::npos;
+    EXPECT_EQ(QuitRecordOf(client).liMoney, hasGivenUp ? login.liMoney : moneyOf(login));
+
+    std::cout << "[ relay    ] " << (hasGivenUp ? "stated error" : "result") << ", " << relay.Refusals()
+              << " refused; cut " << RoughRelay::Describe(relay.CutsAt()) << "; slowed "
+              << RoughRelay::Describe(relay.SlowedAt()) << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeGame,

@@ -1,4 +1,5 @@
 #include "engine/platform/Preferences.h"
+#include "standins/host/Program.h"
 #include "tests/match/support/MatchFixture.h"
 #include "tests/support/FullDisk.h"
 
@@ -32,6 +33,11 @@ TEST_F(FullDataFolder, ADownloadThatCannotBeSavedEndsWithALoadErrorThatNamesTheF
     const KinetBackCocosDataDef quit = (FullDisk(), RunUntilQuit(120));
     EXPECT_THAT(quit.szBackEventValue, testing::EndsWith("[Err B5]"));
     EXPECT_THAT(quit.errorMessage, testing::HasSubstr("Cannot write " + dataFolder.Path()));
+    // The host tells the player which file, and why.
+    EXPECT_THAT(host::QuitNotice(quit),
+                testing::MatchesRegex("Terjadi kesalahan saat memuat data game! \\[Err B5\\] " + dataFolder.Path() +
+                                      "[^ ]*\\.zip cannot be saved: the data folder is full or read-only \\(File too "
+                                      "large\\)\\."));
 }
 
 } // namespace

@@ -143,8 +143,10 @@ void AG_LogicCommand::HandlePlayerInfo(ByteView pMsg) {
         const bool unseated = seat == AG_TableItem::kNoSeat;
         // Someone who has stood up still needs a seat from which to see the others.
         table.MyServerTablePos = unseated && table.GameState == A_GAME_STATE::A_GAME_GETUP ? 0 : seat;
+        // A result lost with the connection is known only from here, and the host is told the money on leaving.
+        SetAuthenPlayerInfo(info);
         if (unseated)
-            return SetAuthenPlayerInfo(info);
+            return;
     }
     const auto player = table.AddPlayerNode(seat);
     if (!player)

@@ -29,17 +29,24 @@ KinetUserLoginDataDef Venue::LoginOf(const std::string& account) const {
     return KinetUserLoginDataDef::FromJson(AsText(ReadFile(server::LoginFile(Folder(), account)).value()));
 }
 
-ChildProcess& Venue::Admit(const KinetUserLoginDataDef& login, std::vector<std::string> options) {
-    const std::string home = Folder() + "client" + std::to_string(m_clients.size());
-    ReplaceFile(home + ".json", AsBytes(login.ToJson()));
-    options.insert(options.begin(), {Paths::Program() + "/billiards", "--login", home + ".json", "--config",
-                                     server::ConfigFolder(Folder()), "--data-dir", home});
-    return m_clients.emplace_back(std::move(options), home);
+std::string Venue::NextDataFolder() const {
+    return Folder() + "client" + std::to_string(m_clients.size());
 }
 
-ChildProcess& Venue::AdmitAutomatic(const KinetUserLoginDataDef& login) {
+ChildProcess& Venue::Admit(const KinetUserLoginDataDef& login, std::vector<std::string> options,
+                           std::string dataFolder) {
+    const std::string files = NextDataFolder();
+    ReplaceFile(files + ".json", AsBytes(login.ToJson()));
+    options.insert(options.begin(),
+                   {Paths::Program() + "/billiards", "--login", files + ".json", "--config",
+                    server::ConfigFolder(Folder()), "--data-dir", dataFolder.empty() ? files : dataFolder});
+    return m_clients.emplace_back(std::move(options), files);
+}
+
+ChildProcess& Venue::AdmitAutomatic(const KinetUserLoginDataDef& login, std::string dataFolder) {
     const std::size_t seed = std::size_t{2} * m_seed + m_clients.size();
-    return Admit(login, {"--auto", "--headless", "--speed", std::to_string(m_speed), "--seed", std::to_string(seed)});
+    return Admit(login, {"--auto", "--headless", "--speed", std::to_string(m_speed), "--seed", std::to_string(seed)},
+                 std::move(dataFolder));
 }
 
 std::vector<nlohmann::json> Venue::Journal(std::initializer_list<std::string_view> events) const {

@@ -20,10 +20,13 @@ public:
     explicit Venue(std::uint32_t seed, int speed = kSpeed);
 
     KinetUserLoginDataDef LoginOf(const std::string& account) const;
-    /// Starts `billiards` with an empty data folder.
-    engine::ChildProcess& Admit(const KinetUserLoginDataDef& login, std::vector<std::string> options);
+    /// Starts `billiards` with an empty data folder, or with the one given, which may be that of an earlier client.
+    engine::ChildProcess& Admit(const KinetUserLoginDataDef& login, std::vector<std::string> options,
+                                std::string dataFolder = {});
     /// Headless, played by the automatic player.
-    engine::ChildProcess& AdmitAutomatic(const KinetUserLoginDataDef& login);
+    engine::ChildProcess& AdmitAutomatic(const KinetUserLoginDataDef& login, std::string dataFolder = {});
+    /// The data folder that the next client admitted gets unless it is given one.
+    std::string NextDataFolder() const;
 
     /// The server's lines of these kinds so far: "turn", "result", "dropped" or "error-report".
     std::vector<nlohmann::json> Journal(std::initializer_list<std::string_view> events) const;

@@ -144,6 +144,13 @@ TEST_F(Table, SeatsNeedTheOwnSeatAndReadyNeedsAFullTableOutsideAGame) {
     EXPECT_THAT(TakeSent(), IsEmpty());
 }
 
+TEST_F(Table, TheOwnSeatBringsTheMoneyThatTheServerHolds) {
+    // As after a result that was lost with the connection.
+    GDUtil::myPlay()->iMoney = 1;
+    Seat(kMe, 1);
+    EXPECT_EQ(GDUtil::myPlay()->iMoney, 7000);
+}
+
 TEST_F(Table, LeaveNotices) {
     const struct {
         int user, state, playersLeft;

@@ -1,0 +1,188 @@
+#include "foundation/wire/DataPackDefault.h"
+#include "foundation/wire/Gzip.h"
+#include "match/wire/MatchMessages.h"
+#include "tests/e2e/RoughRelay.h"
+#include "tests/e2e/support/Venue.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+
+namespace billiards {
+namespace {
+
+using namespace testing;
+
+using Frames = std::vector<Bytes>;
+
+constexpr long kMostMegabytes = 600;
+constexpr std::size_t kHeadSize = DataPackDefault::kHeadSize;
+constexpr int kUnknownType = 0xA0EE;
+/// Of the most that a frame can hold: 64 MB in all.
+constexpr int kFloodFrames = 2000;
+/// Zeros that compress to less than a frame, and inflate to more than a shot report may hold.
+constexpr std::size_t kBombBytes = 28 * 1024 * 1024;
+/// Where a shot report's total length and its head's length lie in the frame.
+constexpr std::size_t kTotalLengthAt = kHeadSize + 24;
+constexpr std::size_t kHeadLengthAt = kHeadSize + 14;
+constexpr std::size_t kPoseSize = 12;
+
+Bytes Frame(int type, std::size_t messageSize) {
+    Bytes frame(kHeadSize + messageSize);
+    const std::size_t length = frame.size();
+    frame[0] = 3;
+    frame[1] = 1;
+    frame[2] = static_cast<std::uint8_t>(length >> 8);
+    frame[3] = static_cast<std::uint8_t>(length);
+    frame[kHeadSize + 4] = static_cast<std::uint8_t>(type);
+    frame[kHeadSize + 5] = static_cast<std::uint8_t>(type >> 8);
+    return frame;
+}
+
+/// A shot report from the server with its keyframes' stream replaced.
+Bytes WithStream(const Bytes& report, ByteView stream) {
+    std::size_t at = kHeadSize + report[kHeadLengthAt];
+    constexpr std::array<std::uint8_t, 3> kGzipMagic{0x1f, 0x8b, 0x08};
+    while (at + kGzipMagic.size() < report.size() && !std::equal(kGzipMagic.begin(), kGzipMagic.end(), &report[at]))
+        at += kPoseSize;
+    Bytes forged(report.begin(), report.begin() + static_cast<std::ptrdiff_t>(at));
+    forged.insert(forged.end(), stream.begin(), stream.end());
+    const std::uint32_t total = forged.size() - kHeadSize;
+    std::memcpy(&forged[kTotalLengthAt], &total, sizeof total);
+    forged[2] = static_cast<std::uint8_t>(forged.size() >> 8);
+    forged[3] = static_cast<std::uint8_t>(forged.size());
+    return forged;
+}
+
+struct Hostility {
+    const char* what;
+    /// The message that it follows or replaces.
+    int after;
+    std::function<Frames(Bytes)> forge;
+};
+
+/// What the client gets over, one after the other.
+const std::vector<Hostility>& Nuisances() {
+    static const std::vector<Hostility> nuisances{
+        {"an unknown type", MatchMessage::kTurn,
+         [](Bytes turn) {
+             return Frames{turn, Frame(kUnknownType, 100)};
+         }},
+        {"a flood", MatchMessage::kTurn,
+         [](Bytes turn) {
+             Frames frames(kFloodFrames, Frame(kUnknownType, DataPackDefault::kMaxPayloadSize));
+             frames.push_back(std::move(turn));
+             return frames;
+         }},
+        {"an oversized length", MatchMessage::kTurn,
+         [](Bytes turn) {
+             Bytes frame(64, 0x55);
+             frame[0] = 3, frame[1] = 1, frame[2] = 0xff, frame[3] = 0xff;
+             return Frames{turn, frame};
+         }},
+    };
+    return nuisances;
+}
+
+/// A record that cannot be read is the serializer's failure, with which the client leaves the match for the lobby.
+const std::vector<Hostility>& Endings() {
+    static const std::vector<Hostility> endings{
+        {"a gzip bomb", MatchMessage::kHitResult,
+         [](Bytes report) { return Frames{WithStream(report, GzipCompress(Bytes(kBombBytes)))}; }},
+        {"a damaged stream", MatchMessage::kHitResult,
+         [](Bytes report) {
+             Bytes stream = GzipCompress(Bytes(1000, 7));
+             std::fill(stream.begin() + 10, stream.end() - 8, 0xff);
+             return Frames{WithStream(report, stream)};
+         }},
+        {"a count beyond belief", MatchMessage::kHitResult,
+         [](Bytes report) {
+             // The first ball's id, then its number of keyframes.
+             const Bytes firstBall{0, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f};
+             return Frames{WithStream(report, GzipCompress(firstBall))};
+         }},
+        {"a record cut short", MatchMessage::kTurn,
+         [](const Bytes&) { return Frames{Frame(MatchMessage::kTurn, 14)}; }},
+    };
+    return endings;
+}
+
+/// The lines that log one.
+std::vector<std::string> ExceptionsOf(const engine::ChildProcess& client) {
+    std::vector<std::string> lines;
+    std::istringstream log(client.Errors());
+    for (std::string line; std::getline(log, line);)
+        if (line.find(" exception: ") != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
+/// Each hostility once, at the first message after the one before, that it can follow.
+class Hostile {
+public:
+    explicit Hostile(std::vector<Hostility> hostilities) : m_hostilities(std::move(hostilities)) {}
+
+    Frames Forge(int type, Bytes frame) {
+        const std::lock_guard lock(m_mutex);
+        if (m_next == m_hostilities.size() || m_hostilities[m_next].after != type)
+            return {std::move(frame)};
+        m_delivered.push_back(m_hostilities[m_next].what);
+        return m_hostilities[m_next++].forge(std::move(frame));
+    }
+    std::vector<std::string> Delivered() const {
+        const std::lock_guard lock(m_mutex);
+        return m_delivered;
+    }
+    std::size_t Count() const { return m_hostilities.size(); }
+
+private:
+    const std::vector<Hostility> m_hostilities;
+    mutable std::mutex m_mutex;
+    std::size_t m_next = 0;
+    std::vector<std::string> m_delivered;
+};
+
+using HostileServer = TestWithParam<std::tuple<std::string, int>>;
+
+TEST_P(HostileServer, NeitherKillsNorSwellsTheClient) {
+    const auto& [game, ending] = GetParam();
+    Venue venue(1);
+    KinetUserLoginDataDef login = venue.LoginOf(game + "-1");
+    std::vector<Hostility> hostilities = Nuisances();
+    hostilities.push_back(Endings().at(ending));
+    Hostile hostile(hostilities);
+    const RoughRelay relay(login.iServerPort, 1, [&](int type, Bytes frame) { return hostile.Forge(type, frame); });
+    login.iServerPort = login.iServerPort2 = relay.Port();
+    engine::ChildProcess& client = venue.AdmitAutomatic(login);
+    engine::ChildProcess& opponent = venue.AdmitAutomatic(venue.LoginOf(game + "-2"));
+
+    ASSERT_EQ(opponent.Wait(std::chrono::minutes(8)), 0) << LogTail(opponent);
+    ASSERT_EQ(client.Wait(std::chrono::minutes(1)), 0) << LogTail(client);
+    EXPECT_THAT(hostile.Delivered(), SizeIs(hostile.Count()));
+    EXPECT_THAT(ExceptionsOf(client), ElementsAre(HasSubstr(" billiards::WireError: ")));
+    EXPECT_THAT(client.Errors(), HasSubstr("Show: Unknown Error!\n[Err G1]"));
+    EXPECT_THAT(venue.Journal({"result"}), SizeIs(1));
+    EXPECT_LT(client.PeakMegabytes(), kMostMegabytes);
+    std::cout << "[ hostile  ] peak " << client.PeakMegabytes() << " MB beside " << opponent.PeakMegabytes()
+              << " MB for the opponent, after " << PrintToString(hostile.Delivered()) << "\n";
+}
+
+/// Such as "EightBallAndAGzipBomb".
+std::string NameOf(const TestParamInfo<HostileServer::ParamType>& test) {
+    std::string name = std::get<0>(test.param) == "snooker" ? "SnookerAnd " : "EightBallAnd ";
+    name += Endings().at(std::get<1>(test.param)).what;
+    for (std::size_t space; (space = name.find(' ')) != std::string::npos;)
+        name.replace(space, 2, 1, static_cast<char>(std::toupper(name[space + 1])));
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileServer,
+                         Values(std::tuple("eight-ball", 0), std::tuple("snooker", 1), std::tuple("eight-ball", 2),
+                                std::tuple("snooker", 3)),
+                         NameOf);
+
+} // namespace
+} // namespace billiards
