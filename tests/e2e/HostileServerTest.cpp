@@ -148,6 +148,11 @@ private:
 using HostileServer = TestWithParam<std::tuple<std::string, int>>;
 
 TEST_P(HostileServer, NeitherKillsNorSwellsTheClient) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer holds freed memory back, and slows the client so much that the flood makes it take the line for
+    // dead and leave it before the last message arrives: neither the peak nor the ending would be the client's own.
+    GTEST_SKIP() << "measures the client as it is built for players";
+#endif
     const auto& [game, ending] = GetParam();
     Venue venue(1);
     KinetUserLoginDataDef login = venue.LoginOf(game + "-1");
