@@ -30,8 +30,9 @@ struct Exit {
 };
 constexpr Exit kExits[] = {
     {"root/Btn_Layer", "root/Btn_back"},
-    // The result was lost with a connection, and the server has seated the player anew.
-    {"Match_Layer", "Match_Layer/Btn_Back"},
+    // The result was lost with a connection, and the server has seated the player anew. The player waits to see
+    // their own seat, whose record holds what the game left them.
+    {"Match_Layer/Self_Info/TextName", "Match_Layer/Btn_Back"},
     {"btn_exit", "btn_exit"},
     {"RoomList", "RoomList/btn_back"},
     {"MainUI/BtnMenu", "MainUI/BtnMenu"},

@@ -1,6 +1,7 @@
 #include "tests/e2e/RoughRelay.h"
 
 #include "foundation/wire/DataPackDefault.h"
+#include "lobby/wire/TableMessages.h"
 #include "match/wire/MatchMessages.h"
 
 #include <fmt/format.h>
@@ -244,6 +245,13 @@ RoughRelay::Act RoughRelay::Before(Way& way, int type) {
         return cut.timing == kPartway ? Act::CutPartway : Act::Cut;
     }
 
+    // After a cut the client is seated anew, and its own seat record may be the only news of a result lost with the
+    // connection. It is held back from the frames that announce the seat.
+    if (type == AG_FactoryMessage::GAME_PLAYER_INFO_MSG && way.isToClient && std::exchange(m_isReseating, false)) {
+        ++m_slowed[kAnywhere];
+        return Act::Stall;
+    }
+
     if (!(isRequest || isReport || isResult) || m_random.Value() >= kSlowMessageChance)
         return Act::Pass;
     ++m_slowed[isResult ? kAtTheResult : (isReport && way.isToClient ? kInAReplay : kBeforeTheReport)];
@@ -286,6 +294,7 @@ bool RoughRelay::Send(const Way& way, ByteView bytes) {
 
 void RoughRelay::CountCut(Moment moment) {
     ++m_cuts[moment];
+    m_isReseating = true;
 }
 
 } // namespace billiards

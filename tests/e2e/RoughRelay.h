@@ -16,8 +16,8 @@ namespace billiards {
 /// Stands between one client and its game server, and treats their bytes as a bad mobile network would: it splits,
 /// delays and stalls them, and cuts the connection. It reads the frames that it carries, so that it can aim at the
 /// moments that matter most: while the client replays the opponent's shot, between a shot's request and its report,
-/// and at the result. The seed decides which moment, and when within it. Now and then it refuses the next connection
-/// for a while, which the client gives up on.
+/// and at the result. The seed decides which moment, and when within it. After a cut it stalls the client's new seat
+/// record. Now and then it refuses the next connection for a while, which the client gives up on.
 class RoughRelay {
 public:
     enum Moment { kAnywhere, kInAReplay, kBeforeTheReport, kAtTheResult, kMoments };
@@ -87,6 +87,7 @@ private:
     std::optional<Peer> m_port;
     std::uint16_t m_number = 0;
     Cut m_cut;
+    bool m_isReseating = false;
     std::atomic<int> m_refusals = 0;
     std::array<std::atomic<int>, kMoments> m_cuts{};
     std::array<std::atomic<int>, kMoments> m_slowed{};
