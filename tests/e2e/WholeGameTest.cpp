@@ -32,11 +32,16 @@ std::vector<json> SeenBy(const ChildProcess& client, std::string_view what) {
     return tables;
 }
 
+/// How far apart, in position quanta, two tables may show a ball. The report cuts each position toward zero, which
+/// costs up to one quantum. Two balls that touch on the shooter's table may then overlap on the watcher's, whose
+/// physics parts them by up to one more.
+constexpr double kQuantaApart = 2;
+
 /// A ball is null when it is down, and otherwise its x and z in position quanta.
 void ExpectSamePlace(const json& ball, const json& other, int id) {
     ASSERT_EQ(ball.is_null(), other.is_null()) << "ball " << id;
     for (std::size_t axis = 0; axis < ball.size(); ++axis)
-        EXPECT_NEAR(ball[axis].get<double>(), other[axis].get<double>(), 1.0) << "ball " << id;
+        EXPECT_NEAR(ball[axis].get<double>(), other[axis].get<double>(), kQuantaApart) << "ball " << id;
 }
 
 /// By the number of shots played. A new rack, which counts from 0 again, takes the place of the old one.
