@@ -1,5 +1,6 @@
 #include "standins/server/Journal.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace billiards::server {
@@ -61,6 +62,10 @@ void Journal::Result(int tableId, const Seats& seats, const Standing& standing, 
 
 void Journal::Dropped(int userId, std::string_view reason) const {
     Print(Line{{"event", "dropped"}, {"user", userId}, {"reason", reason}});
+}
+
+void Journal::Ignored(int userId, int type, std::string_view reason) const {
+    Print(Line{{"event", "ignored"}, {"user", userId}, {"type", fmt::format("{:04X}", type)}, {"reason", reason}});
 }
 
 void Journal::ErrorReport(std::string_view userId, std::string_view message) const {

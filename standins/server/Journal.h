@@ -13,6 +13,8 @@ public:
     void Result(int tableId, const Seats& seats, const Standing& standing, const Layout& layout,
                 const Settlement& settlement) const;
     void Dropped(int userId, std::string_view reason) const;
+    /// A message that was not acted on; the connection stays.
+    void Ignored(int userId, int type, std::string_view reason) const;
     void ErrorReport(std::string_view userId, std::string_view message) const;
 
 private:

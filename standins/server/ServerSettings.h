@@ -101,7 +101,8 @@ struct ServerSettings {
     /// A player with less than `reliefBelow` may ask for `reliefMoney`.
     int reliefBelow = 10'000;
     int reliefMoney = 10'000;
-    /// Takes one line of JSON for every turn, result, dropped client and error report; called by one thread at a time.
+    /// Takes one line of JSON for every turn, result, dropped client, ignored message and error report; called by one
+    /// thread at a time.
     std::function<void(const std::string&)> print;
 
     /// Four rooms a game, two accounts for each way to play, and a fresh salt and tokens.

@@ -83,6 +83,8 @@ void Hall::Authenticate(Peer& peer, const Room& room, ByteView message) {
 }
 
 void Hall::Dispatch(Player& player, int type, ByteView message) {
+    if (type == FactoryMessage::KEEP_ALIVE_MSG)
+        return;
     if (type == AG_FactoryMessage::GAME_REFRESH_USERINFO) {
         player.Send(
             Compose(type, RefreshUserInfoResDef{.iType = XConvert::ToObject<RefreshUserInfoReqDef>(message).iType,
@@ -92,6 +94,8 @@ void Hall::Dispatch(Player& player, int type, ByteView message) {
         player.table->OnMessage(player, type, message);
     } else if (type == AG_FactoryMessage::GAME_SITDOWN_REQ_MSG) {
         Seat(player);
+    } else {
+        m_house.journal.Ignored(player.account->userId, type, "the player has no seat");
     }
 }
 

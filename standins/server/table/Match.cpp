@@ -1,12 +1,16 @@
 #include "standins/server/table/Match.h"
 
 #include "standins/server/Journal.h"
+#include "standins/server/table/ReportCheck.h"
 
 namespace billiards::server {
 namespace {
 
 /// The test overlay ends a game with a bare report that has this first hit.
 constexpr int kEndTheGameFirstHit = -1;
+
+constexpr std::string_view kWrongSeat = "it names the wrong seat";
+constexpr std::string_view kImpossible = "it holds an impossible number";
 
 TurnClock::Time Now() {
     return std::chrono::steady_clock::now();
@@ -44,9 +48,12 @@ Match::Match(int tableId, const Seats& seats, std::unique_ptr<Referee> referee, 
 
 void Match::OnMessage(int seat, int type, ByteView message) {
     if (type == m_dialect.clockStartedType) {
+        // Both clients report it; the watcher's counts only while the shooter is away.
         const bool keepsTheTime = seat == m_standing.shooter || !m_seats[m_standing.shooter]->peer;
         if (keepsTheTime && IsShooter(XConvert::ToObject<HitTimeDef>(message).cNowPlayerTableNumExtra))
             m_clock.Start(Now());
+        else if (keepsTheTime)
+            Ignore(seat, type, "it names another turn's shooter");
     } else if (type == MatchMessage::kHitResult &&
                XConvert::ToObject<HitResultInfoDef>(message).cFirstHitIndex == kEndTheGameFirstHit) {
         m_ending = Ending{Opponent(seat)};
@@ -54,6 +61,9 @@ void Match::OnMessage(int seat, int type, ByteView message) {
         m_ending = ending;
     } else if (seat == m_standing.shooter) {
         OnShooterMessage(type, message);
+    } else if (type != MatchMessage::kTimeOut) {
+        // The watcher's time-out is expected, and counts for nothing.
+        Ignore(seat, type, "it comes from the watcher");
     }
 }
 
@@ -61,6 +71,8 @@ void Match::OnShooterMessage(int type, ByteView message) {
     if (m_shotIsUnderWay) {
         if (type == MatchMessage::kHitResult)
             OnShotReport(message);
+        else
+            Ignore(m_standing.shooter, type, "a shot is under way");
         return;
     }
     switch (type) {
@@ -70,23 +82,31 @@ void Match::OnShooterMessage(int type, ByteView message) {
     case MatchMessage::kTimeOut:
         // The watcher reports a time-out too, and may be the shooter by the time that it arrives.
         if (IsShooter(XConvert::ToObject<HitTimeDef>(message).cNowPlayerTableNumExtra))
-            OnTimeOut();
+            return OnTimeOut();
+        return Ignore(m_standing.shooter, type, "it names another turn's shooter");
+    case MatchMessage::kHitResult: return Ignore(m_standing.shooter, type, "no shot is under way");
+    default: return Ignore(m_standing.shooter, type, "a game has no use for it");
     }
 }
 
 void Match::OnAim(ByteView message) {
     const auto aim = XConvert::ToObject<MoveStickInfoDef>(message);
-    if (!IsShooter(aim.cTableNumExtra) || !IsValid(aim))
-        return;
+    if (!IsShooter(aim.cTableNumExtra))
+        return Ignore(m_standing.shooter, MatchMessage::kMoveStick, kWrongSeat);
+    if (!IsValid(aim))
+        return Ignore(m_standing.shooter, MatchMessage::kMoveStick, kImpossible);
     m_layout.stick.f2StickDir = aim.f2StickDir;
     Relay(message);
 }
 
 void Match::OnPlacement(ByteView message) {
     const auto placement = XConvert::ToObject<MoveWhiteBallInfoDef>(message);
-    if (!IsShooter(placement.cTableNumExtra) || !IsValid(placement, m_dialect.table) ||
-        m_standing.whiteBallState == WhiteBallState::kAsItLies)
-        return;
+    if (!IsShooter(placement.cTableNumExtra))
+        return Ignore(m_standing.shooter, MatchMessage::kMoveWhiteBall, kWrongSeat);
+    if (!IsValid(placement, m_dialect.table))
+        return Ignore(m_standing.shooter, MatchMessage::kMoveWhiteBall, kImpossible);
+    if (m_standing.whiteBallState == WhiteBallState::kAsItLies)
+        return Ignore(m_standing.shooter, MatchMessage::kMoveWhiteBall, "the cue ball is not in hand");
     if (placement.cMoveState == kMoveStateDropped)
         m_layout.placement = placement.f2WhiteBallPos;
     Relay(message);
@@ -94,8 +114,10 @@ void Match::OnPlacement(ByteView message) {
 
 void Match::OnShotRequest(ByteView message) {
     const auto request = XConvert::ToObject<HitReqDef>(message);
-    if (!IsShooter(request.cTableNumExtra) || !IsValid(request))
-        return;
+    if (!IsShooter(request.cTableNumExtra))
+        return Ignore(m_standing.shooter, MatchMessage::kHitRequest, kWrongSeat);
+    if (!IsValid(request))
+        return Ignore(m_standing.shooter, MatchMessage::kHitRequest, kImpossible);
     m_layout.stick = request;
     m_shotIsUnderWay = true;
     Relay(message);
@@ -105,6 +127,7 @@ void Match::OnShotReport(ByteView message) {
     const ShotReport report = ShotReport::Read(message, m_dialect.table);
     if (!IsShooter(report.head.cTableNumExtra))
         throw WireError("a shot report names the wrong seat");
+    CheckFinalPoses(report.payload, m_standing.onTable | kCueBall, m_dialect.table);
     const Shot shot = ShotOf(report, m_standing.onTable);
     Relay(message);
 
@@ -162,6 +185,10 @@ void Match::Resume(int seat) {
         m_shotIsUnderWay = false;
     m_seats[seat]->Send(m_referee->ResumeMessage(m_layout, m_tableId));
     m_seats[seat]->Send(m_referee->TurnMessage({m_shotOfVisit, m_clock.SecondsLeft(Now()), true}));
+}
+
+void Match::Ignore(int seat, int type, std::string_view reason) const {
+    m_journal.Ignored(m_seats[seat]->account->userId, type, reason);
 }
 
 void Match::Relay(ByteView message) const {

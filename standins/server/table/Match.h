@@ -16,7 +16,8 @@ public:
     Match(int tableId, const Seats& seats, std::unique_ptr<Referee> referee, const TurnSettings& settings,
           Journal& journal);
 
-    /// Ignores what is out of turn or out of range; throws WireError for a short record or a bad shot report.
+    /// Ignores what is out of turn or out of range, with a line in the journal; throws WireError for a short record or
+    /// a bad shot report.
     void OnMessage(int seat, int type, ByteView message);
     void Tick();
     /// Brings a player who has logged in again up to the present turn.
@@ -35,6 +36,8 @@ private:
     void OnShotReport(ByteView message);
     void OnTimeOut();
     void AnnounceTurn();
+    /// Notes in the journal a message that is not acted on.
+    void Ignore(int seat, int type, std::string_view reason) const;
     void Relay(ByteView message) const;
     bool IsShooter(int seatField) const { return seatField == m_standing.shooter + m_dialect.firstSeat; }
 

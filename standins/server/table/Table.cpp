@@ -118,6 +118,8 @@ void Table::OnMessage(Player& player, int type, ByteView message) {
         OnReady(player);
     } else if (type == AG_FactoryMessage::GAME_LEVAVE_TABLE_REQ_MSG) {
         OnLeaveRequest(player, message);
+    } else {
+        m_house.journal.Ignored(player.account->userId, type, "no game is under way");
     }
 }
 
@@ -130,7 +132,8 @@ void Table::OnLeaveRequest(Player& player, ByteView message) {
 void Table::OnReady(const Player& player) {
     const int other = Opponent(player.seat);
     if (!m_seats[other] || std::exchange(m_ready[player.seat], true))
-        return;
+        return m_house.journal.Ignored(player.account->userId, AG_FactoryMessage::GAME_READY_REQ_MSG,
+                                       m_seats[other] ? "the player is ready already" : "no one sits opposite");
     // Asking for a rematch wipes a client's ready marks, and it needs both in the game: so the first is repeated.
     if (m_ready[other])
         Broadcast(m_seats, ReadyNotice(other));
@@ -144,6 +147,9 @@ void Table::OnChat(const Player& player, ByteView message) const {
     const auto chat = XConvert::ToObject<FaceChatMsgDef>(message);
     if (chat.SenderPos == player.seat && IsSeat(chat.ReceiverPos))
         Broadcast(m_seats, Compose(AG_FactoryMessage::GAME_FACE_CHAT_MSG, chat));
+    else
+        m_house.journal.Ignored(player.account->userId, AG_FactoryMessage::GAME_FACE_CHAT_MSG,
+                                "it names the wrong seat");
 }
 
 void Table::OnDisconnected(Player& player) {

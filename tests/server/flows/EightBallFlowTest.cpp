@@ -31,7 +31,7 @@ TEST_F(EightBallFlow, AClearanceFromTheBreakWinsTheStakeAndTheOtherBreaksNext) {
               std::tuple(1, 7, 0));
     const nlohmann::json line = LastLine("turn");
     EXPECT_EQ(line["balls"][7], nullptr);
-    EXPECT_EQ(line["balls"][8], nlohmann::json({800, 7}));
+    EXPECT_EQ(line["balls"][8], nlohmann::json({RestingPose(8).position.x, 7}));
 
     Play(0, {8, Ball(8)});
     const auto result = BothGet<EB_GameResultServerDef>(0xA020);
@@ -62,7 +62,8 @@ TEST_F(EightBallFlow, ABallOnTheHeadSpotFreesTheCueBallFromTheLine) {
     StartGame();
     RequestShot(0);
     ShotReport report = ShotReport::Read(Report(0, {1, kCueBall}), kPoolTable);
-    report.payload.balls[5].finalPose.position.x = Quantise(-0.5f, kPoolTable.positionStep);
+    BallTrajectory& ball = report.payload.balls[5];
+    ball.finalPose.position.x = ball.records.back().pose.position.x = Quantise(-0.5f, kPoolTable.positionStep);
     players[0].SendMessage(0xA015, ShotReport::Write(EB_HitResultInfoDef{report.head}, report.payload));
     EXPECT_EQ(players[0].Expect<EB_HitServerDef>(0xA011).cWhiteBallState, 3);
 }
@@ -105,7 +106,7 @@ TEST_F(EightBallFlow, AShooterWhoDropsInMidShotFindsTheTableAndPlaysAgain) {
                          +extra.cIfFristRealShoot, extra.iTotalShootCount),
               std::tuple(2, 1, 1, 1, 2));
     EXPECT_EQ(extra.f2WhiteBallPos, (FloatPair{0.5f, 0.25f}));
-    EXPECT_TRUE(poses[1].IsOffTable() && poses[2].IsOffTable() && poses[3].position.x == 300);
+    EXPECT_TRUE(poses[1].IsOffTable() && poses[2].IsOffTable() && poses[3] == RestingPose(3));
     const auto turn = players[1].Expect<EB_HitServerDef>(0xA011);
     EXPECT_EQ(std::pair(+turn.cIfAfterAgainLogin, +turn.cWhiteBallState), std::pair(1, 3));
     EXPECT_EQ(PlayTurn(1, {9, Ball(9)}).cTableNumExtra, 2);

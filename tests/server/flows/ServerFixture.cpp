@@ -89,13 +89,25 @@ void ServerFixture::RequestShot(int seat) {
     players[Opponent(seat)].Expect(0xA014);
 }
 
+BallPose ServerFixture::RestingPose(int id) const {
+    const TableMeasures& table = IsSnooker() ? kSnookerTable : kPoolTable;
+    constexpr float kFirstX = -0.4f, kSpacing = 2.2f;
+    return {{Quantise(kFirstX + kSpacing * table.ballRadius * static_cast<float>(id), table.positionStep), 500, 7}};
+}
+
 Bytes ServerFixture::Report(int seat, const Shot& shot) {
     const nlohmann::json balls = LastLine("turn")["balls"];
     ShotPayload payload;
     for (int id = 0; id < static_cast<int>(balls.size()); ++id) {
-        const bool isDown = balls[id].is_null() || (shot.potted & Ball(id));
-        payload.balls.push_back(
-            {{{static_cast<std::int16_t>(100 * id), isDown ? BallPose::kOffTableY : std::int16_t{500}, 7}}});
+        BallTrajectory& ball = payload.balls.emplace_back();
+        ball.finalPose = RestingPose(id);
+        if (balls[id].is_null()) {
+            ball.finalPose.position.y = BallPose::kOffTableY;
+            continue;
+        }
+        ball.records.push_back({.pose = ball.finalPose});
+        if (shot.potted & Ball(id))
+            ball.finalPose.position.y = BallPose::kOffTableY;
     }
     const HitResultInfoDef head{.cTableNumExtra = SeatField(seat),
                                 .cFirstHitIndex = static_cast<std::int8_t>(shot.firstHit),

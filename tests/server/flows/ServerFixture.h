@@ -39,7 +39,9 @@ protected:
     /// Logs a seat in again and reads up to the message before the game's state.
     void Reconnect(int seat);
 
-    /// The shooter's request and report, read on the other side; ball n ends at (100 n, 7) unless it is down.
+    /// Where every report puts ball n, unless it is down: in a row up the table, apart from the head spot.
+    BallPose RestingPose(int id) const;
+    /// The shooter's request and report, read on the other side.
     void Play(int seat, const Shot& shot);
     void RequestShot(int seat);
     Bytes Report(int seat, const Shot& shot);
