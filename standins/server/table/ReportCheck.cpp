@@ -14,6 +14,10 @@ namespace {
 /// position steps, and the simulation lets touching balls press in a little.
 constexpr float kOverlapAllowance = 0.05f;
 
+/// How far outside a pocket's rim a ball that has dropped may seem to be, as a share of the radius: its last keyframe
+/// may be that of the step in which it crossed.
+constexpr float kRimAllowance = 0.1f;
+
 struct Point {
     float x = 0, z = 0;
 };
@@ -50,8 +54,18 @@ bool AgreesWithLastKeyframe(const BallTrajectory& ball) {
     return ball.finalPose == last;
 }
 
+/// Whether a ball that went down in the shot was last seen where it could: in a pocket, fallen below the cloth or past
+/// the cushions.
+bool LeftTheBed(const BallPose& last, const TableMeasures& table) {
+    const Point place = PlaceOf(last, table);
+    const bool inAPocket = std::ranges::any_of(table.pockets, [&](const PocketMeasures& pocket) {
+        return Distance(place, pocket.centre) <= pocket.radius * (1 + kRimAllowance);
+    });
+    return inAPocket || last.position.y * table.positionStep < table.clothHeight || !IsOnTheBed(place, table);
+}
+
 [[noreturn]] void Refuse(const std::string& fault, int id) {
-    throw WireError("a shot report " + fault + ", ball " + std::to_string(id));
+    throw WireError("a shot report " + fault + ": ball " + std::to_string(id));
 }
 
 } // namespace
@@ -67,6 +81,8 @@ void CheckFinalPoses(const ShotPayload& payload, BallSet inPlay, const TableMeas
                 Refuse("puts a ball on the table without keyframes", id);
         } else if (!AgreesWithLastKeyframe(ball)) {
             Refuse("ends a ball elsewhere than its last keyframe", id);
+        } else if (ball.finalPose.IsOffTable() && !LeftTheBed(ball.records.back().pose, table)) {
+            Refuse("takes a ball off the table that its keyframes leave at rest", id);
         }
         if (!ball.finalPose.IsOffTable() && !IsOnTheBed(PlaceOf(ball.finalPose, table), table))
             Refuse("leaves a ball off the bed", id);
@@ -79,7 +95,8 @@ void CheckFinalPoses(const ShotPayload& payload, BallSet inPlay, const TableMeas
             const BallPose& otherPose = payload.balls[other].finalPose;
             const Point a = PlaceOf(pose, table), b = PlaceOf(otherPose, table);
             if (!otherPose.IsOffTable() && std::hypot(a.x - b.x, a.z - b.z) < closest)
-                Refuse("leaves two balls in one place, " + std::to_string(id) + " and", other);
+                throw WireError("a shot report leaves two balls in one place: balls " + std::to_string(id) + " and " +
+                                std::to_string(other));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "eightball/protocol/wire/EB_Messages.h"
 #include "foundation/wire/Crypto.h"
 #include "foundation/wire/HttpAesDec.h"
+#include "physics/payload/HitState.h"
 
 namespace billiards::server {
 
@@ -95,6 +96,13 @@ BallPose ServerFixture::RestingPose(int id) const {
     return {{Quantise(kFirstX + kSpacing * table.ballRadius * static_cast<float>(id), table.positionStep), 500, 7}};
 }
 
+BallPose ServerFixture::PocketPose() const {
+    const TableMeasures& table = IsSnooker() ? kSnookerTable : kPoolTable;
+    const TablePoint pocket = table.pockets[0].centre;
+    return {{Quantise(pocket.x, table.positionStep), Quantise(-table.ballRadius, table.positionStep),
+             Quantise(pocket.z, table.positionStep)}};
+}
+
 Bytes ServerFixture::Report(int seat, const Shot& shot) {
     const nlohmann::json balls = LastLine("turn")["balls"];
     ShotPayload payload;
@@ -106,8 +114,11 @@ Bytes ServerFixture::Report(int seat, const Shot& shot) {
             continue;
         }
         ball.records.push_back({.pose = ball.finalPose});
-        if (shot.potted & Ball(id))
+        if (shot.potted & Ball(id)) {
+            ball.records.push_back({.ui16Time = 1000, .ucState = HitState::kPocketBottom, .pose = PocketPose()});
+            ball.finalPose = ball.records.back().pose;
             ball.finalPose.position.y = BallPose::kOffTableY;
+        }
     }
     const HitResultInfoDef head{.cTableNumExtra = SeatField(seat),
                                 .cFirstHitIndex = static_cast<std::int8_t>(shot.firstHit),

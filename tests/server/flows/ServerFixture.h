@@ -41,6 +41,8 @@ protected:
 
     /// Where every report puts ball n, unless it is down: in a row up the table, apart from the head spot.
     BallPose RestingPose(int id) const;
+    /// Where every report last sees a ball that it pots: at the bottom of a pocket.
+    BallPose PocketPose() const;
     /// The shooter's request and report, read on the other side.
     void Play(int seat, const Shot& shot);
     void RequestShot(int seat);
