@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/Engine.h"
 #include "foundation/dispatch/IVirtualServer.h"
 #include "lobby/wire/TableMessages.h"
 

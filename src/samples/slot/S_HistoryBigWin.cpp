@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "foundation/Engine.h"
 #include "foundation/util/HexUtil.h"
 #include "foundation/util/Strings.h"
 #include "foundation/util/Tools.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "resources/msgbox/MsgBoxLogic.h"
 
 namespace engine {
