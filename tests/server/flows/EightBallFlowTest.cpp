@@ -1,6 +1,8 @@
 #include "eightball/protocol/wire/EB_Messages.h"
 #include "tests/server/flows/ServerFixture.h"
 
+#include <gmock/gmock.h>
+
 namespace billiards::server {
 namespace {
 
@@ -84,6 +86,10 @@ TEST_F(EightBallFlow, OnlyTheShootersSoundMessagesAreRelayed) {
     players[0].Send(0xA012, MoveStickInfoDef{.cTableNumExtra = 1, .f2StickDir = {0, -1}});
     EXPECT_EQ(players[1].Expect<MoveStickInfoDef>(0xA012).f2StickDir, (FloatPair{0, -1}));
     players[0].ExpectNothing();
+    EXPECT_THAT(IgnoredReasons(), testing::ElementsAre("it comes from the watcher", "it comes from the watcher",
+                                                       "it names the wrong seat", "it holds an impossible number",
+                                                       "the cue ball is not in hand", "it names the wrong seat",
+                                                       "it names another turn's shooter"));
 
     RequestShot(0);
     players[0].SendMessage(0xA015, Report(0, {2, Ball(1)})); // potted before

@@ -32,6 +32,16 @@ nlohmann::json ServerFixture::LastLine(std::string_view event) {
     return nullptr;
 }
 
+std::vector<std::string> ServerFixture::IgnoredReasons() {
+    const std::lock_guard lock(m_linesMutex);
+    std::vector<std::string> reasons;
+    for (const std::string& text : m_lines) {
+        if (nlohmann::json line = nlohmann::json::parse(text); line["event"] == "ignored")
+            reasons.push_back(line["reason"]);
+    }
+    return reasons;
+}
+
 AuthenReqDef ServerFixture::LoginOf(const std::string& login) {
     const Account& account = settings.AccountFor(login);
     return {.UserID = account.userId,

@@ -27,6 +27,8 @@ protected:
     int PortOf(int roomId);
     /// The last line printed for this event.
     nlohmann::json LastLine(std::string_view event);
+    /// The reasons of the lines of ignored messages so far.
+    std::vector<std::string> IgnoredReasons();
 
     AuthenReqDef LoginOf(const std::string& login);
     /// Sends the login, to the account's own room unless another is named.
