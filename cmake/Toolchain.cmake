@@ -30,3 +30,8 @@ if(BILLIARDS_SANITIZE)
   # Asio uses fences, which the thread sanitizer does not model; that can only add reports, never hide one.
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
 endif()
+# What the tests and the packer run with.
+set(BILLIARDS_RUN_ENVIRONMENT "")
+if(BILLIARDS_SANITIZE MATCHES thread)
+  set(BILLIARDS_RUN_ENVIRONMENT TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/ThreadSanitizer.supp)
+endif()
