@@ -37,7 +37,7 @@ float InsideOf(const CushionMeasures& cushion, Point point) {
 }
 
 /// Within the faces of the cushions, or in the mouth of a pocket, where a ball can rest half over the jaws. A centre
-/// that has crossed a face by less than a radius is still inside: the cushion's nose meets the ball below its middle.
+/// may come nearer to a face than a radius, where the cushion's nose meets the ball off its middle, but never cross it.
 bool IsOnTheBed(Point point, const TableMeasures& table) {
     const bool inside = std::ranges::all_of(
         table.cushions, [&](const CushionMeasures& cushion) { return InsideOf(cushion, point) >= 0; });

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 
 namespace billiards::server {
 namespace {
@@ -17,6 +18,8 @@ struct Forgery {
     std::function<void(ShotReport&)> change;
     /// What the journal must say of it.
     const char* fault;
+    /// An honest shot that the liar plays first, if any.
+    std::optional<Shot> before;
 };
 
 void PrintTo(const Forgery& forgery, std::ostream* out) {
@@ -69,6 +72,11 @@ const Forgery kForgeries[] = {
      },
      "keyframes leave at rest: ball 1"},
     {"NamingTheOtherSeat", {1}, [](ShotReport& report) { report.head.cTableNumExtra = 2; }, "wrong seat"},
+    {"BringingBackAPottedBall",
+     {2},
+     [](ShotReport& report) { report.payload.balls[1].finalPose.position.y = 571; },
+     "puts a ball on the table without keyframes: ball 1",
+     Shot{1, Ball(1)}},
 };
 
 class ForgedReport : public ServerFixture, public testing::WithParamInterface<Forgery> {};
@@ -78,6 +86,10 @@ TEST_P(ForgedReport, CostsTheShooterTheConnectionAndReachesNoOne) {
     SeatAndReady("eight-ball");
     BothGet<EB_GameStartServerDef>(0xA010);
     BothGet<EB_HitServerDef>(0xA011);
+    if (const auto& before = GetParam().before) {
+        Play(0, *before);
+        BothGet<EB_HitServerDef>(0xA011);
+    }
     RequestShot(0);
     ShotReport report = ShotReport::Read(Report(0, GetParam().shot), kPoolTable);
     GetParam().change(report);
@@ -88,7 +100,7 @@ TEST_P(ForgedReport, CostsTheShooterTheConnectionAndReachesNoOne) {
     const nlohmann::json line = LastLine("dropped");
     EXPECT_EQ(line["user"], settings.AccountFor("eight-ball-1").userId);
     EXPECT_THAT(line["reason"].get<std::string>(), testing::HasSubstr(GetParam().fault));
-    EXPECT_EQ(LastLine("turn")["shots"], 0);
+    EXPECT_EQ(LastLine("turn")["shots"], GetParam().before ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, ForgedReport, testing::ValuesIn(kForgeries),
