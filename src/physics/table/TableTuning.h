@@ -40,13 +40,12 @@ struct TableTuning {
     static const TableTuning& For(TableKind kind);
 };
 
-/// Ball on ball, after Alciatore's measurements: 0.118 for surfaces that barely slide, 0.01 for fast ones.
-inline constexpr PhysicMaterial kPhenolicBall{
-    .friction = 0.118f, .bounciness = 0.95f, .frictionCurve = {.slow = 0.118f, .fast = 0.00995f, .fall = 0.919f}};
+/// Ball on ball friction after Alciatore's measurements: 0.118 for surfaces that barely slide, 0.01 for fast ones.
+inline constexpr SpeedCurve kPhenolicFriction{.slow = 0.118f, .fast = 0.00995f, .fall = 0.919f};
 
 inline constexpr TableTuning kPoolTuning{
     .m_fBallMass = 0.17f,
-    .m_fBallMaxVelocity = 8,
+    .m_fBallMaxVelocity = 11,
     .m_fBallMaxAngularVelocity = 500,
     .m_fBallDrag = 0,
     .m_fBallAngularDrag = 0,
@@ -56,17 +55,17 @@ inline constexpr TableTuning kPoolTuning{
     .m_dragChangeType = DragChangeTypeDef::SQUARE,
     .m_fBallStopVelocity = 0.005f,
     .m_tfmPermittedSpace = {.size = {4.6f, 1, 3.2f}},
-    .ballMaterial = kPhenolicBall,
+    .ballMaterial = {.friction = 0.118f, .bounciness = 0.97f, .frictionCurve = kPhenolicFriction},
     .clothMaterial = {.friction = 0.2f,
                       .frictionCombine = CombineMode::Maximum,
                       .bounceCombine = CombineMode::Minimum,
                       .rollingResistance = 0.01f,
-                      .spinningResistance = 0.03f},
+                      .spinningResistance = 0.1f},
     .cushionMaterial = {.friction = 0.2f,
                         .bounciness = 0.92f,
                         .frictionCombine = CombineMode::Maximum,
                         .bounceCombine = CombineMode::Minimum,
-                        .bounceCurve = {.slow = 0.92f, .fast = 0.62f, .fall = 4}},
+                        .bounceCurve = {.slow = 0.92f, .fast = 0.55f, .fall = 5}},
     .cushionNoseHeight = 0.26f,
 };
 
@@ -82,12 +81,12 @@ inline constexpr TableTuning kSnookerTuning{
     .m_dragChangeType = DragChangeTypeDef::SQUARE,
     .m_fBallStopVelocity = 0.005f,
     .m_tfmPermittedSpace = {.size = {4.6f, 1, 3.2f}},
-    .ballMaterial = kPhenolicBall,
+    .ballMaterial = {.friction = 0.118f, .bounciness = 0.95f, .frictionCurve = kPhenolicFriction},
     .clothMaterial = {.friction = 0.3f,
                       .frictionCombine = CombineMode::Maximum,
                       .bounceCombine = CombineMode::Minimum,
                       .rollingResistance = 0.01f,
-                      .spinningResistance = 0.03f},
+                      .spinningResistance = 0.15f},
     .cushionMaterial = {.friction = 0.2f,
                         .bounciness = 0.92f,
                         .frictionCombine = CombineMode::Maximum,

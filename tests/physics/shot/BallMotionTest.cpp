@@ -76,7 +76,7 @@ TEST_P(BallMotion, SideSpinBendsTheReboundToItsOwnSide) {
 
 TEST_P(BallMotion, UnadjustedCutsLeaveAlongTheLineOfCentresAtEverySpeed) {
     TableTuning tuning = table.Tuning();
-    tuning.ballMaterial.friction = 0;
+    tuning.ballMaterial = {.friction = 0, .bounciness = tuning.ballMaterial.bounciness};
     PhysicsTable smooth(GetParam(), tuning);
     for (const float speed : {0.5f, 1.7f, 4.3f, tuning.m_fBallMaxVelocity}) {
         for (const float fullness : {0.0f, 0.25f, 0.5f, 0.75f, 0.9f, 0.99f, 0.999f, 0.9999f}) {
@@ -125,7 +125,7 @@ TEST_P(BallMotion, ABallRunningAlongTheCushionPassesTheMiddlePocket) {
                 LayOut(table, {{-0.3f * way, z}});
                 table.Shot().StartShot(BlowAtSpeed(table, {way, 0, 0}, speed));
                 ASSERT_TRUE(StepUntil(table, [&] { return table.CueBall().Position().x * way > 0.3f; }));
-                EXPECT_NEAR(table.CueBall().Position().z, z, 1e-4f);
+                EXPECT_NEAR(table.CueBall().Position().z, z, 1e-4f) << cushion << " " << way << " " << speed;
                 EXPECT_THAT(EventsOf(table.CueBall()), ElementsAre());
             }
         }

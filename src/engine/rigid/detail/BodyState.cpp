@@ -23,7 +23,8 @@ void BodyState::RubOnSupport(double maxChange, double rollingChange, double spin
     spin += Vector3d(change.z, 0, -change.x) * (2.5 / radius);
     const double upright = spinningChange / radius;
     spin.y = std::abs(spin.y) > upright ? spin.y - std::copysign(upright, spin.y) : 0;
-    if (!rolls || rollingChange <= 0)
+    // Only from the step after the one in which it began to roll, so that it first rolls at 5/7 of its speed.
+    if (!rolls || kShareToRoll * slip.Length() > rollingChange)
         return;
     // Slowed as it rolls, it goes on rolling.
     const double speed = velocity.Length();
