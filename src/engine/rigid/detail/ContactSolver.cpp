@@ -72,7 +72,8 @@ struct RailTouch {
 
 std::optional<RailTouch> TouchOfRail(const Contact& contact) {
     const ColliderState* rail = contact.collider;
-    if (!rail || !rail->railHeight || std::abs(contact.normal.y) > kUprightNormal)
+    // A rail's nose meets only what rolls along the surface beneath it.
+    if (!rail || !rail->railHeight || !contact.body->heightFrozen || std::abs(contact.normal.y) > kUprightNormal)
         return std::nullopt;
     const double lift = std::clamp<double>(*rail->railHeight, -1, 1);
     Vector3d level(contact.normal.x, 0, contact.normal.z);
