@@ -45,7 +45,7 @@ inline constexpr SpeedCurve kPhenolicFriction{.slow = 0.118f, .fast = 0.00995f, 
 
 inline constexpr TableTuning kPoolTuning{
     .m_fBallMass = 0.17f,
-    .m_fBallMaxVelocity = 12,
+    .m_fBallMaxVelocity = 11.5f,
     .m_fBallMaxAngularVelocity = 500,
     .m_fBallDrag = 0,
     .m_fBallAngularDrag = 0,
@@ -55,7 +55,7 @@ inline constexpr TableTuning kPoolTuning{
     .m_dragChangeType = DragChangeTypeDef::SQUARE,
     .m_fBallStopVelocity = 0.005f,
     .m_tfmPermittedSpace = {.size = {4.6f, 1, 3.2f}},
-    .ballMaterial = {.friction = 0.118f, .bounciness = 0.96f, .frictionCurve = kPhenolicFriction},
+    .ballMaterial = {.friction = 0.118f, .bounciness = 0.965f, .frictionCurve = kPhenolicFriction},
     .clothMaterial = {.friction = 0.2f,
                       .frictionCombine = CombineMode::Maximum,
                       .bounceCombine = CombineMode::Minimum,
