@@ -12,12 +12,11 @@ int main(int argc, char** argv) {
     int failed = 0;
     for (const TableKind kind : {TableKind::Pool, TableKind::Snooker}) {
         fmt::print("{} table\n", kind == TableKind::Pool ? "Pool" : "Snooker");
-        fmt::print("  {:<22} {:<46} {:>9} {:>9}   {:<19} {}\n", "law", "case", "textbook", "measured", "tolerance",
-                   "");
+        fmt::print("  {:<22} {:<46} {:>9} {:>9}   {:<19} {}\n", "law", "case", "textbook", "measured", "tolerance", "");
         for (const laws::Figure& figure : laws::MeasureTable(kind, breaks)) {
             failed += !figure.Holds();
-            fmt::print("  {:<22} {:<46} {:>9.3f} {:>9.3f}   {:>8.3f} to {:<8.3f} {} {}\n", figure.law,
-                       figure.condition, figure.textbook, figure.measured, figure.low, figure.high, figure.unit,
+            fmt::print("  {:<22} {:<46} {:>9.3f} {:>9.3f}   {:>8.3f} to {:<8.3f} {} {}\n", figure.law, figure.condition,
+                       figure.textbook, figure.measured, figure.low, figure.high, figure.unit,
                        figure.Holds() ? "" : "FAILS");
         }
     }

@@ -125,7 +125,7 @@ TEST_P(BallMotion, ABallRunningAlongTheCushionPassesTheMiddlePocket) {
                 LayOut(table, {{-0.3f * way, z}});
                 table.Shot().StartShot(BlowAtSpeed(table, {way, 0, 0}, speed));
                 ASSERT_TRUE(StepUntil(table, [&] { return table.CueBall().Position().x * way > 0.3f; }));
-                EXPECT_NEAR(table.CueBall().Position().z, z, 1e-4f) << cushion << " " << way << " " << speed;
+                EXPECT_NEAR(table.CueBall().Position().z, z, 1e-4f);
                 EXPECT_THAT(EventsOf(table.CueBall()), ElementsAre());
             }
         }

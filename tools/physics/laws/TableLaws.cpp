@@ -188,8 +188,8 @@ DrawResult DrawCut(TableKind kind, const TableTuning& tuning, float cutDegrees, 
     Strike(table, Heading(0), std::sqrt(speed * speed + 2 * friction * kGravity * approach), kDrawTip);
     BallListener& cue = table.CueBall();
     const Vector3 down(0, -r, 0);
-    const Vector3 textbook = TextbookDraw(cue.Body().Velocity(), cue.Body().AngularVelocity(), approach,
-                                          lineOfCentres, friction, down, tuning.ballMaterial.bounciness);
+    const Vector3 textbook = TextbookDraw(cue.Body().Velocity(), cue.Body().AngularVelocity(), approach, lineOfCentres,
+                                          friction, down, tuning.ballMaterial.bounciness);
     StepUntil(table, [&] { return LastStepHad(cue, HitState::Ball(1)); });
     table.Shot().Step();
     StepUntil(table, [&] { return SlipOf(table, cue).Length() < kRollingSlip; });
@@ -213,8 +213,7 @@ ThrowResult StunCut(TableKind kind, const TableTuning& tuning, float cutDegrees,
         if (LastStepHad(cue, HitState::Ball(1)))
             return true;
         // The contact point of the cue ball, on the line of centres, against a ball at rest.
-        const Vector3 atContact =
-            cue.Body().Velocity() + Cross(cue.Body().AngularVelocity(), lineOfCentres * r);
+        const Vector3 atContact = cue.Body().Velocity() + Cross(cue.Body().AngularVelocity(), lineOfCentres * r);
         slipBefore = ProjectOnPlane(atContact, lineOfCentres);
         return false;
     });
@@ -257,8 +256,8 @@ float PottedPerBreak(const TableTuning& tuning, int breaks) {
         table.Placement().Rack();
         table.Placement().PrepareTurn(false, false);
         // A player puts the cue ball a little off the spot and hits the apex ball a little off full.
-        const Vector3 from = table.CueBall().Position() + Vector3(random.Range(-0.05f, 0.0f), 0,
-                                                                  random.Range(-0.1f, 0.1f));
+        const Vector3 from =
+            table.CueBall().Position() + Vector3(random.Range(-0.05f, 0.0f), 0, random.Range(-0.1f, 0.1f));
         table.CueBall().Body().SetPosition(from);
         const Vector3 apex = table.GetBallByID(1)->Position();
         const Vector3 aimAt = apex + Vector3(0, 0, random.Range(-0.1f, 0.1f) * table.Measures().ballRadius);
@@ -306,8 +305,8 @@ std::vector<Figure> MeasureTable(TableKind kind, int breaks) {
                            result.throwDegrees, result.textbookDegrees - 1, result.textbookDegrees + 1, "degrees"});
     }
     for (const float speed : {0.3f, 1.0f}) {
-        figures.push_back({"momentum", fmt::format("head-on stun at {} m/s", speed), 1, HeadOnMomentum(kind, tuning, speed),
-                           0.995f, 1.005f, "of that before"});
+        figures.push_back({"momentum", fmt::format("head-on stun at {} m/s", speed), 1,
+                           HeadOnMomentum(kind, tuning, speed), 0.995f, 1.005f, "of that before"});
     }
     if (kind == TableKind::Pool && breaks > 0) {
         figures.push_back({"break", fmt::format("balls potted, {} full-power breaks", breaks), 1,
