@@ -18,8 +18,8 @@ struct TableTuning {
     float m_fBallMaxVelocity;
     float m_fBallMaxAngularVelocity;
     float m_fBallDrag;
-    /// Through the cloth's grip this is also the rolling resistance: a rolling ball slows by (5 drag + 2 angular
-    /// drag) / 7 of its speed each second.
+    /// Through the cloth's grip a rolling ball slows by (5 drag + 2 angular drag) / 7 of its speed each second, on
+    /// top of the cloth's even rolling resistance.
     float m_fBallAngularDrag;
     /// The rim speed below which the angular drag ramps up. Must be above 0.
     float m_fVelocityChangeDrag;

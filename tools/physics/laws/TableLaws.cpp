@@ -15,7 +15,6 @@ constexpr SpinPoint kRollingTip{0.4f, 90};
 constexpr SpinPoint kDrawTip{0.6f, 270};
 /// A ball whose lowest point slides more slowly rolls.
 constexpr float kRollingSlip = 1e-5f;
-constexpr float kRestitutionOfBalls = 0.95f;
 
 Vector3 OnCloth(const PhysicsTable& table, float x, float z) {
     return {x, table.Measures().BallHeight(), z};
