@@ -31,7 +31,7 @@ int ShotsOfAnEightBallGame(Random& random) {
         const Group group = state.smallOwner == state.shooter ? Group::Small : Group::Big;
         Turn turn = EightBallTurn(ObjectBallsOn(table), state.smallOwner == server::kNobody ? Group::None : group);
         turn.isBreak = state.cueBall == CueBall::Break;
-        turn.restricted = turn.isBreak || state.cueBall == CueBall::BehindTheLine;
+        turn.restricted = turn.isBreak;
         const Verdict verdict = Judge(state, TakeTurn(table, turn, state.cueBall != CueBall::AsItLies, random));
         if (verdict.winner != server::kNobody)
             return shots;
