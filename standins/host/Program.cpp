@@ -25,6 +25,7 @@ struct Arguments {
     std::string loginFile;
     std::string dataFolder;
     bool automatic = false;
+    bool strong = false;
     std::optional<std::uint64_t> seed;
 };
 
@@ -37,7 +38,10 @@ void DeclareOptions(CLI::App& commandLine, Arguments& arguments) {
     commandLine.add_option("--scene", arguments.launch.scene, "Starts at this scene instead of start-up")
         ->type_name("NAME");
     AddAppOptions(commandLine, arguments.app);
-    commandLine.add_flag("--auto", arguments.automatic, "The automatic player plays one game and leaves");
+    CLI::Option* automatic =
+        commandLine.add_flag("--auto", arguments.automatic, "The automatic player plays one game and leaves");
+    commandLine.add_flag("--strong", arguments.strong, "With --auto: a player who seldom misses, not a casual one")
+        ->needs(automatic);
     commandLine.add_option("--seed", arguments.seed, "Decides the client's and the automatic player's random choices");
 }
 
@@ -51,7 +55,7 @@ void StartClient(std::optional<Application>& application, Arguments arguments) {
     application.emplace(arguments.app);
     Launch(arguments.launch);
     if (arguments.automatic)
-        StartAutomaticPlayer(arguments.seed.value_or(Random::Shared().Next()));
+        StartAutomaticPlayer(arguments.seed.value_or(Random::Shared().Next()), arguments.strong);
 }
 
 std::optional<KinetBackCocosDataDef> PlayUntilQuit(Application& application) {

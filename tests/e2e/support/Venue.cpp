@@ -43,10 +43,12 @@ ChildProcess& Venue::Admit(const KinetUserLoginDataDef& login, std::vector<std::
     return m_clients.emplace_back(std::move(options), files);
 }
 
-ChildProcess& Venue::AdmitAutomatic(const KinetUserLoginDataDef& login, std::string dataFolder) {
+ChildProcess& Venue::AdmitAutomatic(const KinetUserLoginDataDef& login, std::string dataFolder,
+                                    std::vector<std::string> options) {
     const std::size_t seed = std::size_t{2} * m_seed + m_clients.size();
-    return Admit(login, {"--auto", "--headless", "--speed", std::to_string(m_speed), "--seed", std::to_string(seed)},
-                 std::move(dataFolder));
+    options.insert(options.begin(),
+                   {"--auto", "--headless", "--speed", std::to_string(m_speed), "--seed", std::to_string(seed)});
+    return Admit(login, std::move(options), std::move(dataFolder));
 }
 
 std::vector<nlohmann::json> Venue::Journal(std::initializer_list<std::string_view> events) const {

@@ -23,8 +23,9 @@ public:
     /// Starts `billiards` with an empty data folder, or with the one given, which may be that of an earlier client.
     engine::ChildProcess& Admit(const KinetUserLoginDataDef& login, std::vector<std::string> options,
                                 std::string dataFolder = {});
-    /// Headless, played by the automatic player.
-    engine::ChildProcess& AdmitAutomatic(const KinetUserLoginDataDef& login, std::string dataFolder = {});
+    /// Headless, played by the automatic player; `options` go to `billiards` as well, such as "--strong".
+    engine::ChildProcess& AdmitAutomatic(const KinetUserLoginDataDef& login, std::string dataFolder = {},
+                                         std::vector<std::string> options = {});
     /// The data folder that the next client admitted gets unless it is given one.
     std::string NextDataFolder() const;
 
