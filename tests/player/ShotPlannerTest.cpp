@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace billiards::player {
 namespace {
@@ -22,22 +23,26 @@ struct Tally {
     /// Shots that were meant to pot a ball that is on, and those of them that potted one.
     int potsMeant = 0;
     int potsDropped = 0;
-    /// Games won in one visit that began with the whole of the winner's group on the table.
-    int runOuts = 0;
+    /// Eight-ball: games won in one visit that began with the whole of the winner's group on the table.
+    std::optional<int> runOuts;
     int breakerWins = 0;
+    /// Games that the shooter lost by a foul on the last ball: the 8 early or with a foul, or a foul on the last black.
+    int lostOnTheLastBall = 0;
 
     static double Share(int part, int whole) { return whole == 0 ? 0 : static_cast<double>(part) / whole; }
     double PotShare() const { return Share(potsDropped, potsMeant); }
-    double RunOutShare() const { return Share(runOuts, games); }
+    double RunOutShare() const { return Share(runOuts.value_or(0), games); }
     double BreakerShare() const { return Share(breakerWins, games - unfinished); }
     double ShotsPerGame() const { return Share(shots, games); }
 };
 
 std::ostream& operator<<(std::ostream& out, const Tally& tally) {
-    return out << tally.games << " games, " << tally.unfinished << " unfinished, " << tally.ShotsPerGame()
-               << " shots a game; pots that drop " << tally.potsDropped << "/" << tally.potsMeant << " = "
-               << tally.PotShare() << "; one-visit run-outs " << tally.runOuts << " = " << tally.RunOutShare()
-               << "; won by the breaker " << tally.breakerWins << " = " << tally.BreakerShare();
+    out << tally.games << " games, " << tally.unfinished << " unfinished, " << tally.ShotsPerGame()
+        << " shots a game; pots that drop " << tally.potsDropped << "/" << tally.potsMeant << " = " << tally.PotShare();
+    if (tally.runOuts)
+        out << "; one-visit run-outs " << *tally.runOuts << " = " << tally.RunOutShare();
+    return out << "; won by the breaker " << tally.breakerWins << " = " << tally.BreakerShare()
+               << "; lost by a foul on the last ball " << tally.lostOnTheLastBall;
 }
 
 server::Shot TakeTurn(PhysicsTable& table, const Turn& turn, bool inHand, const Arm& arm, Random& random,
@@ -71,8 +76,9 @@ void PlayEightBall(const Arm& arm, int breaker, Random& random, Tally& tally) {
         const Verdict verdict = Judge(state, shot);
         if (verdict.winner != server::kNobody) {
             const server::BallSet own = verdict.next.smallOwner == state.shooter ? kSmallBalls : kBigBalls;
-            tally.runOuts += verdict.winner == state.shooter && (own & ~atVisitStart) == 0;
+            tally.runOuts = tally.runOuts.value_or(0) + (verdict.winner == state.shooter && (own & ~atVisitStart) == 0);
             tally.breakerWins += verdict.winner == breaker;
+            tally.lostOnTheLastBall += verdict.winner != state.shooter;
             return;
         }
         if (verdict.rackAgain)
@@ -96,6 +102,7 @@ void PlaySnooker(const Arm& arm, int breaker, Random& random, Tally& tally) {
         const Verdict verdict = Judge(state, TakeTurn(table, turn, turn.restricted, arm, random, tally));
         if (verdict.winner != server::kNobody) {
             tally.breakerWins += verdict.winner == breaker;
+            tally.lostOnTheLastBall += verdict.foul != Foul::None;
             return;
         }
         for (int id = kFirstColourId; id <= kLastColourId; ++id) {

@@ -368,7 +368,7 @@ TEST_F(EightBallScreens, TheRulesComeInThePlayersLanguageOrStayAsDrawn) {
     EXPECT_EQ(open(), "Clear your group, then pot the 8.");
     Offer<TextAsset>("game_8ball_rule_conf");
     GDUtil::globalParams()->m_iLanguageType = 0;
-    EXPECT_THAT(open(), testing::HasSubstr("setelah break.\nSelama"));
+    EXPECT_THAT(open(), testing::HasSubstr("kelompok yang sama.\nSelama"));
 }
 
 TEST_F(EightBallScreens, LoadingProgressOnlyRises) {
