@@ -311,16 +311,18 @@ bool PackFetcher::ServerTimeIsUp() const {
 
 Routine PackFetcher::Request(std::string path, Content content, Step step) {
     WebRequest::Options limits;
-    // Never 0, which would mean no limit.
-    limits.timeoutSeconds = std::max(static_cast<float>(m_serverDeadline - Clock::RealTime()), 1e-3f);
     limits.maxBytes = kLargestAnswerBytes;
     m_pWebRequest = std::make_unique<WebRequest>(
         m_strAssetBundleDownloadPath + path + "?v=" + m_mode->GetAssetBundleVer(), std::move(limits));
     do
         co_await Report(step, std::floor(m_pWebRequest->Progress() * kProgressSteps) / kProgressSteps);
-    while (!m_pWebRequest->IsDone());
+    while (!m_pWebRequest->IsDone() && !ServerTimeIsUp());
 
-    const std::string fault = m_pWebRequest->Succeeded() ? FaultOfAnswer(path, content) : m_pWebRequest->Error();
+    std::string fault;
+    if (!m_pWebRequest->IsDone())
+        fault = fmt::format("No answer within {} s", kServerSecondsPerFile);
+    else
+        fault = m_pWebRequest->Succeeded() ? FaultOfAnswer(path, content) : m_pWebRequest->Error();
     m_succeeded = fault.empty();
     if (m_succeeded)
         co_return;
