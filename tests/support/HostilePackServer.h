@@ -109,12 +109,13 @@ private:
     }
 
     void Trickle(int client) const {
-        const std::string head =
-            fmt::format("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: {}\r\n\r\n",
-                        kPromisedBytes);
+        const std::string head = fmt::format(
+            "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: {}\r\n\r\n", kPromisedBytes);
         if (!Send(client, head.data(), head.size()))
             return;
-        for (int sent = 0; sent < kPromisedBytes && Pause(client, m_tricklePause) && Send(client, "", 1); ++sent) {
+        for (int sent = 0; sent < kPromisedBytes; ++sent) {
+            if (!Pause(client, m_tricklePause) || !Send(client, "", 1))
+                return;
         }
     }
 
@@ -126,9 +127,10 @@ private:
         std::size_t sent = 0;
         while (Await(client, POLLOUT) && Send(client, slice.data(), slice.size())) {
             sent += slice.size();
-            std::size_t most = m_mostBytesSent;
-            while (sent > most && !m_mostBytesSent.compare_exchange_weak(most, sent)) {
-            }
+            // Other connections may be sending too.
+            for (std::size_t most = m_mostBytesSent; sent > most;)
+                if (m_mostBytesSent.compare_exchange_weak(most, sent))
+                    break;
         }
     }
 
