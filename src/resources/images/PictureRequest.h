@@ -9,7 +9,7 @@
 namespace billiards {
 
 /// No avatar or user picture is shown anywhere near this many pixels a side. At most this, with its mipmaps, takes
-/// 21 MiB; the largest that the decoder would take needs 340 MiB and seconds of the main thread.
+/// 21 MiB; the largest that the decoder takes would need 341 MiB, unpacked and encoded again on the main thread.
 inline constexpr int kLargestPictureSide = 2048;
 
 /// Throws DataError, before anything is unpacked, for a picture that is damaged or states a larger side than any needs.
