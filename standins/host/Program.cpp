@@ -36,6 +36,8 @@ void DeclareOptions(CLI::App& commandLine, Arguments& arguments) {
         ->type_name("DIR");
     commandLine.add_option("--scene", arguments.launch.scene, "Starts at this scene instead of start-up")
         ->type_name("NAME");
+    commandLine.add_flag("--lobby", arguments.launch.openLobby,
+                         "Opens the billiards lobby, to choose a room there, in place of the login's game");
     AddAppOptions(commandLine, arguments.app);
     commandLine.add_flag("--auto", arguments.automatic, "The automatic player plays one game and leaves");
     commandLine.add_option("--seed", arguments.seed, "Decides the client's and the automatic player's random choices");
