@@ -48,9 +48,9 @@ KinetUserLoginDataDef WithHostFolders(KinetUserLoginDataDef login) {
 /// would load, and lets the player choose there.
 void OpenLobbyForTheBilliardsGames() {
     std::string games;
-    for (const GameDefine::GameIdEnum game : {GameDefine::GameIdEnum::BilliardsSnooker,
-                                              GameDefine::GameIdEnum::Billiards8BallGd,
-                                              GameDefine::GameIdEnum::Billiards8BallFd}) {
+    for (const GameDefine::GameIdEnum game :
+         {GameDefine::GameIdEnum::BilliardsSnooker, GameDefine::GameIdEnum::Billiards8BallGd,
+          GameDefine::GameIdEnum::Billiards8BallFd}) {
         games += fmt::format(R"(<game id="{}" alone_scene="true"><as_screen_dir value="0"/>)"
                              R"(<as_SceneName value="{}"/><as_xml_res_files value="{}"/>)"
                              R"(<as_xml_res_sections value="{};{}"/><as_zip_file value=""/><as_is_hold value="true"/>)"

@@ -241,8 +241,12 @@ void BLD_LobbyLayer::EnterNamedServer() {
     KinetUserLoginDataDef& login = GlobeData::GetInstance().m_pKinetUserLoginData;
     login.iServerIP = 0;
     CallAfter(kEnterDelaySeconds, [this, gameId = login.iGameID] {
-        if (!BLD_LogicMediator::EnterGame(gameId))
-            GiveUpDirectEntry();
+        if (BLD_LogicMediator::EnterGame(gameId))
+            return;
+        GiveUpDirectEntry();
+        // The host's server needed no rooms, so the lobby has none yet.
+        if (RequestMissingRoomInfo())
+            m_waitEvent_OnShowing = WaitEvent_OnShowing::WES_GET_ROOM_INFO;
     });
 }
 
@@ -258,9 +262,6 @@ void BLD_LobbyLayer::EnterRoomDirectly() {
 void BLD_LobbyLayer::GiveUpDirectEntry() {
     Mediator().BDirectEnterRoom = false;
     Appear();
-    // The host's server needed no rooms, so a lobby that went for it has none yet.
-    if (RequestMissingRoomInfo())
-        m_waitEvent_OnShowing = WaitEvent_OnShowing::WES_GET_ROOM_INFO;
 }
 
 void BLD_LobbyLayer::OnClick_Game(BLD_Define::B_CLICK_GAME game) {
