@@ -307,6 +307,24 @@ TEST_F(Frames, AReEntrySpotsTheColourThatIsOnAndLeavesAPlacedCueBallOnEitherTurn
     EXPECT_TRUE(LiesAt(kGreen, SpotOf(kGreen)));
 }
 
+TEST_F(Frames, ScoresAndBreaksAbove127ShowAsTheyAre) {
+    serverSettings.AccountFor("snooker-1").snooker.highestBreak = 140;
+    StartAtOwnTurn();
+    EXPECT_EQ(TextOf("Self_Info/Record/Num"), "140");
+
+    // The same bytes whichever way the record declares them.
+    using Points = decltype(SNK_ScoreInfoDef::cPlayerScore);
+    wire.Forge(SNK_FactoryMessage::SNK_GAME_SCORE_INFO_MSG,
+               SNK_ScoreInfoDef{.cTableNumExtra = static_cast<std::int8_t>(State().MyServerTablePos),
+                                .cPlayerScore = static_cast<Points>(200),
+                                .iTurnScore = static_cast<Points>(147)});
+    Await("the score", [&] { return Score() == "200:0"; });
+    EXPECT_EQ(Frame().iTurnTotalScore, 147);
+
+    UntilNextTurn([&] { wire.Cut(); });
+    EXPECT_EQ(TextOf("Self_Info/Record/Num"), "140") << "after a re-entry too";
+}
+
 TEST_F(Frames, ATurnPutsAwayTheColoursBelowItsTargetAndOneWithoutATargetEndsTheMatch) {
     expectsExceptions = true;
     StartAtTheColours();
