@@ -285,7 +285,7 @@ TEST_F(Frames, AReEntryRestoresScoresTargetAndAFlaggedColour) {
     ExpectTableAsRefereed();
 }
 
-TEST_F(Frames, AReEntrySpotsTheColourThatIsOnAndLeavesAPlacedCueBallOnEitherTurn) {
+TEST_F(Frames, AReEntrySpotsTheColourThatIsOnAndLeavesAPlacedCueBallOnlyForTheWatcher) {
     constexpr TablePoint kPlace{-1.17f, -0.1f};
     StartAtTheColours();
     Pot(kYellow);
@@ -294,7 +294,7 @@ TEST_F(Frames, AReEntrySpotsTheColourThatIsOnAndLeavesAPlacedCueBallOnEitherTurn
     DragCueBallTo(kPlace);
     Await("the placement", [&] { return opponent.received.Count(MatchMessage::kMoveWhiteBall) == 1; });
     UntilNextTurn([&] { wire.Cut(); });
-    EXPECT_TRUE(HasBallInHand() && LiesAt(kCueBallId, kPlace, 0.01f));
+    EXPECT_TRUE(HasBallInHand() && LiesAt(kCueBallId, kSnookerTable.startSpot)) << "the shooter places it again";
     EXPECT_TRUE(LiesAt(kGreen, SpotOf(kGreen)));
     EXPECT_EQ(Frame().TableRemainMaxScore(), 25);
 
