@@ -175,12 +175,17 @@ TEST_F(StartUp, OnlyExceptionsEndItAndOnlyWhileItLives) {
 }
 
 TEST_F(StartUp, QuittingReturnsToTheTestLoginWhileThatIsLoaded) {
-    world.AddScene(AppBackCocosManager::kTestLoginScene, [] {});
-    AppBackCocosManager::m_bTestLoginLoaded = true;
+    EnterScene(AppBackCocosManager::kTestLoginScene);
     AppBackCocosManager::QuitGameWithData(std::nullopt);
     RunFrames();
     EXPECT_EQ(world.ActiveSceneName(), "IDTokenLogin");
     EXPECT_THAT(host.quits, IsEmpty());
+
+    EnterScene("Other");
+    AppBackCocosManager::QuitGameWithData(std::nullopt);
+    RunFrames();
+    EXPECT_EQ(world.ActiveSceneName(), "Other");
+    EXPECT_THAT(host.quits, SizeIs(1)) << "once it has gone, the host takes over";
 }
 
 TEST_F(StartUp, PreLoadingShowsTheSplashForItsMinimumAndHoldsThePacksIfAsked) {

@@ -30,7 +30,7 @@ void AppBackCocosManager::QuitGameWithData(std::optional<KinetBackCocosDataDef> 
     Log::Info("KinetBackCocosDataDef:\n{}", json);
 
     SoundFactory::DestoryInstance();
-    if (m_bTestLoginLoaded)
+    if (World::Current().ActiveSceneName() == kTestLoginScene)
         World::Current().LoadScene(kTestLoginScene);
     else
         PlatformAPI::OpenActivity("com.lobby.MainActivity", json);

@@ -23,9 +23,8 @@ struct AppBackCocosManager {
         ET_LOBBY_EVENT = 99,
     };
 
-    /// The test login's scene. While that sets the flag, quitting returns there instead of to the host.
+    /// The test login's scene. While it is the loaded scene, quitting returns there instead of to the host.
     static constexpr const char* kTestLoginScene = "IDTokenLogin";
-    static inline bool m_bTestLoginLoaded = false;
 
     static KinetBackCocosDataDef CreateCommData() { return {}; }
     static KinetBackCocosDataDef CreateQuitToLoginData() { return {.iBackScene = BS_QUIT_TO_LOGIN}; }
