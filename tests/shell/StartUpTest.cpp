@@ -94,6 +94,21 @@ TEST_F(StartUp, TheRecordReachesTheGlobalDataAndStartsTheFirstMatchingGame) {
     EXPECT_TRUE(world.FindComponent<PlainGame>());
 }
 
+TEST_F(StartUp, LongFieldsOfTheRecordAreCutInTheLog) {
+    const std::string nickName = "\xC3\xA9" + std::string(1 << 20, 'n');
+    Open();
+    ASSERT_TRUE(host.Deliver(KinetUserLoginDataDef{.szUseSection = "test",
+                                                   .iUserID = 7,
+                                                   .iGameID = 1,
+                                                   .szNickName = nickName,
+                                                   .szHeadUrl = nickName}
+                                 .ToJson()));
+    EXPECT_TRUE(log.Contains("\xC3\xA9nnn"));
+    EXPECT_TRUE(log.Contains(fmt::format("...({} bytes)", nickName.size())));
+    for (const LogEntry& entry : log.Entries())
+        EXPECT_LT(entry.message.size(), 16 * kLoggedFieldBytes) << entry.message.substr(0, 40);
+}
+
 TEST_F(StartUp, AnUnreadableRecordFallsBackOnTheConfiguration) {
     BuiltIn::OverrideText("agent", "[agent_info]\ngame_id=1\nagent_id=10000");
     BuiltIn::OverrideText("server", "[debug_info]\ndebug_user_id=42\ndebug_user_token=DEBUG\ndebug_server_ip=10.0.0.5\n"
