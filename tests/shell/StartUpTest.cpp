@@ -57,7 +57,8 @@ protected:
         shell::Reset();
         host.quits.clear();
         Open();
-        const KinetUserLoginDataDef login{.iUserID = 1, .iGameID = gameId, .szAssetsPath = BuiltIn::PackFolder() + "/"};
+        const KinetUserLoginDataDef login{
+            .iUserID = 1, .iGameID = gameId, .liMoney = 5000, .szAssetsPath = BuiltIn::PackFolder() + "/"};
         ASSERT_TRUE(host.Deliver(login.ToJson()));
     }
     KinetBackCocosDataDef RunUntilQuit() {
@@ -161,7 +162,7 @@ TEST_F(StartUp, AfterAQuarterOfAnHourThePlayerMustLogInAgain) {
         if (recordArrives)
             host.Deliver(R"({"iUserID": 7, "iGameID": 1})");
         const KinetBackCocosDataDef quit = RunUntilQuit();
-        EXPECT_EQ(std::tie(quit.iBackScene, quit.iBackEventType), std::tuple(1, 0));
+        EXPECT_EQ(std::tie(quit.iBackScene, quit.iBackEventType, quit.iUserID), std::tuple(1, 0, recordArrives ? 7 : 0));
         EXPECT_FALSE(world.FindComponent<PlainGame>());
     }
 }
@@ -177,6 +178,7 @@ TEST_F(StartUp, EachWayOfFailingHasItsCode) {
         EXPECT_EQ(quit.iBackEventType, AppBackCocosManager::ET_START_ERR) << gameId;
         EXPECT_THAT(quit.szBackEventValue, EndsWith(code)) << gameId;
         EXPECT_THAT(quit.errorMessage, StartsWith(reportStart)) << gameId;
+        EXPECT_EQ(std::tuple(quit.iUserID, quit.liMoney), std::tuple(1, 5000)) << "as the login record has them";
     }
 }
 

@@ -41,10 +41,15 @@ struct AppBackCocosManager {
     /// Copies the player's id and balances into the record; nothing without a player.
     static void SyncBaseUserBackData(KinetBackCocosDataDef& data, const Handle<FactoryPlayerNode>& myPlay);
 
-    /// Without a record, quits to the host's login. It returns, and the frame runs on to its end.
+    /// Without a record, quits to the host's login. A record that names no player, as those of errors and of the
+    /// quit to the login do, takes the player and his balances from the login record. It returns, and the frame runs
+    /// on to its end.
     static void QuitGameWithData(std::optional<KinetBackCocosDataDef> data, std::string strExceptionMsg = {});
     static void QuitGame_ErrMsgOnly(std::string strErrMsg, std::string strExceptionMsg = {});
     static void QuitGame_ToLogin() { QuitGameWithData(CreateQuitToLoginData()); }
+
+private:
+    static void NameThePlayer(KinetBackCocosDataDef& data);
 };
 
 } // namespace billiards
