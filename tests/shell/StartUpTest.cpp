@@ -98,12 +98,9 @@ TEST_F(StartUp, TheRecordReachesTheGlobalDataAndStartsTheFirstMatchingGame) {
 TEST_F(StartUp, LongFieldsOfTheRecordAreCutInTheLog) {
     const std::string nickName = "\xC3\xA9" + std::string(1 << 20, 'n');
     Open();
-    ASSERT_TRUE(host.Deliver(KinetUserLoginDataDef{.szUseSection = "test",
-                                                   .iUserID = 7,
-                                                   .iGameID = 1,
-                                                   .szNickName = nickName,
-                                                   .szHeadUrl = nickName}
-                                 .ToJson()));
+    const KinetUserLoginDataDef login{
+        .szUseSection = "test", .iUserID = 7, .iGameID = 1, .szNickName = nickName, .szHeadUrl = nickName};
+    ASSERT_TRUE(host.Deliver(login.ToJson()));
     EXPECT_TRUE(log.Contains("\xC3\xA9nnn"));
     EXPECT_TRUE(log.Contains(fmt::format("...({} bytes)", nickName.size())));
     for (const LogEntry& entry : log.Entries())
@@ -162,7 +159,8 @@ TEST_F(StartUp, AfterAQuarterOfAnHourThePlayerMustLogInAgain) {
         if (recordArrives)
             host.Deliver(R"({"iUserID": 7, "iGameID": 1})");
         const KinetBackCocosDataDef quit = RunUntilQuit();
-        EXPECT_EQ(std::tie(quit.iBackScene, quit.iBackEventType, quit.iUserID), std::tuple(1, 0, recordArrives ? 7 : 0));
+        EXPECT_EQ(std::tie(quit.iBackScene, quit.iBackEventType, quit.iUserID),
+                  std::tuple(1, 0, recordArrives ? 7 : 0));
         EXPECT_FALSE(world.FindComponent<PlainGame>());
     }
 }

@@ -33,7 +33,7 @@ using SNK_ObjectInfo = BallPose;
 
 struct SNK_GameStartServerDef {
     MsgHeadDef msgHeadInfo;
-    std::array<std::int8_t, 16> cBallIndex{};         ///< ball ids by rack position
+    std::array<std::int8_t, 16> cBallIndex{};          ///< ball ids by rack position
     std::array<std::uint8_t, 2> cPlayerHighestScore{}; ///< the highest breaks on record; a break may pass 127
     std::array<std::int8_t, 2> cBuffAlign{};
     std::array<std::int64_t, 2> liPlayerMoney{};
