@@ -54,10 +54,27 @@ TEST_F(Lobby, TheBootstrapOpensTheHostsGameAndKeepsTheLoadingLayer) {
     EXPECT_TRUE(AssetUtil::GetNode(AssetGroup::kPreloaded, AssetConstants::LoadingLayerAsset));
 }
 
-TEST_F(Lobby, ABootstrapWithADamagedPackReturnsToTheHost) {
-    Launch("snooker-1");
-    ReplaceFile(dataFolder.Path() + "/Pavena_Knt_Res/billiards_loading", AsBytes("damaged"));
-    EXPECT_EQ(RunUntilQuit().szBackEventValue, "Terjadi kesalahan saat memuat data game!\n[Err B5]");
+class DamagedBootstrap : public Lobby {
+protected:
+    /// The record with which a bootstrap gives up on a damaged pack, for a player of that language.
+    KinetBackCocosDataDef QuitFor(int language) {
+        KinetUserLoginDataDef login = LoginOf("snooker-1");
+        login.iLaguageType = language;
+        login.liMoney = 4321;
+        Launch(login);
+        ReplaceFile(dataFolder.Path() + "/Pavena_Knt_Res/billiards_loading", AsBytes("damaged"));
+        const KinetBackCocosDataDef quit = RunUntilQuit();
+        EXPECT_EQ(std::tuple(quit.iUserID, quit.liMoney), std::tuple(login.iUserID, 4321)) << "the player";
+        return quit;
+    }
+};
+
+TEST_F(DamagedBootstrap, ReturnsToTheHostWithThePlayerAndAnEnglishText) {
+    EXPECT_EQ(QuitFor(1).szBackEventValue, "The game data could not be loaded!\n[Err B5]");
+}
+
+TEST_F(DamagedBootstrap, SpeaksIndonesianToAnIndonesianPlayer) {
+    EXPECT_EQ(QuitFor(0).szBackEventValue, "Terjadi kesalahan saat memuat data game!\n[Err B5]");
 }
 
 TEST_F(Lobby, DownloadsItsPacksBehindABarThatOnlyRisesThenEntersTheThirdRoom) {
