@@ -90,7 +90,8 @@ void MatchScene::InitBefore() {
         RecordState(AppBehaviorDefine::V_COMM_GAME_SHOW, m_iGameID, m_traits.statisticsTag);
 
     CheckScreen_Step1();
-    AdaptUI_Default();
+    if (m_traits.adaptsCanvases)
+        AdaptUI_Default();
     AddBlackMask_OutSafeArea(ScreenFit::kWidestLongSide);
     AddLoadingLayer(m_traits.showType, m_traits.loadedKey);
 }

@@ -38,6 +38,8 @@ protected:
         int newGameVersion;
         /// The built-in template with the game's developer tools.
         const char* testOverlay;
+        /// Whether the canvases follow the screen's shape (AdaptUI_Default), or keep what the scene's UI gives them.
+        bool adaptsCanvases = true;
     };
 
     /// `firstStart` is the game's flag for the whole process.

@@ -39,7 +39,9 @@ SNK_GameScene::SNK_GameScene()
                   .statisticsTag = BLD_Define::BHV_TEMP_C_SNOOKER,
                   .testVersion = "V1.03",
                   .newGameVersion = 0,
-                  .testOverlay = "Prefabs/SnookerTestOverlay"},
+                  .testOverlay = "Prefabs/SnookerTestOverlay",
+                  // The viewport band of CheckScreen_Step1 and the borders fit the screen; the canvases keep their own.
+                  .adaptsCanvases = false},
                  m_bFirstStart) {}
 
 void SNK_GameScene::InitGameData() {
