@@ -2,18 +2,46 @@
 
 #include "foundation/util/Strings.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 namespace billiards {
+namespace {
+
+constexpr std::size_t kParts = 4;
+constexpr int kLargestPart = 255;
+
+/// A part is one to three decimal digits and no more than 255: no sign, no blanks.
+std::optional<std::uint32_t> ParsePart(std::string_view part) {
+    constexpr std::size_t kMostDigits = 3;
+    if (part.empty() || part.size() > kMostDigits)
+        return std::nullopt;
+    int value = 0;
+    for (const char digit : part) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        value = value * 10 + (digit - '0');
+    }
+    return value <= kLargestPart ? std::optional(static_cast<std::uint32_t>(value)) : std::nullopt;
+}
+
+} // namespace
 
 std::int32_t NetUtils::LiteralIp2Int(std::string_view literalIp) {
+    const auto refuse = [&](std::string_view why) {
+        return std::invalid_argument("not a valid ipV4 ip: [" + std::string(literalIp) + "], " + std::string(why));
+    };
+    // Split keeps empty parts, so "1..2.3" has four parts, one of them empty.
     const std::vector<std::string> parts = Split(literalIp, ".");
+    if (parts.size() != kParts)
+        throw refuse(fmt::format("{} parts in place of 4", parts.size()));
     std::uint32_t address = 0;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const auto number = ParseDecimal<int>(parts[i]);
-        if (parts.size() != sizeof address || !number)
-            throw std::invalid_argument("not a valid ipV4 ip: [" + std::string(literalIp) + "]");
-        address |= (*number & 0xFFu) << 8 * i;
+    for (std::size_t i = 0; i < kParts; ++i) {
+        const auto number = ParsePart(parts[i]);
+        if (!number)
+            throw refuse(fmt::format("part {} is not a number from 0 to 255", i + 1));
+        address |= *number << 8 * i;
     }
     return static_cast<std::int32_t>(address);
 }
