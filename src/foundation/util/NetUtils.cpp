@@ -2,8 +2,6 @@
 
 #include "foundation/util/Strings.h"
 
-#include <fmt/core.h>
-
 #include <stdexcept>
 
 namespace billiards {
@@ -29,18 +27,13 @@ std::optional<std::uint32_t> ParsePart(std::string_view part) {
 } // namespace
 
 std::int32_t NetUtils::LiteralIp2Int(std::string_view literalIp) {
-    const auto refuse = [&](std::string_view why) {
-        return std::invalid_argument("not a valid ipV4 ip: [" + std::string(literalIp) + "], " + std::string(why));
-    };
     // Split keeps empty parts, so "1..2.3" has four parts, one of them empty.
     const std::vector<std::string> parts = Split(literalIp, ".");
-    if (parts.size() != kParts)
-        throw refuse(fmt::format("{} parts in place of 4", parts.size()));
     std::uint32_t address = 0;
-    for (std::size_t i = 0; i < kParts; ++i) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
         const auto number = ParsePart(parts[i]);
-        if (!number)
-            throw refuse(fmt::format("part {} is not a number from 0 to 255", i + 1));
+        if (parts.size() != kParts || !number)
+            throw std::invalid_argument("not a valid ipV4 ip: [" + std::string(literalIp) + "]");
         address |= *number << 8 * i;
     }
     return static_cast<std::int32_t>(address);

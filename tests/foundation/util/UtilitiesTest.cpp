@@ -28,7 +28,6 @@ struct EnumTable<Suit> {
 namespace {
 
 using testing::ElementsAre;
-using testing::StartsWith;
 
 TEST(Utilities, TheTwoMoneyFormatters) {
     const struct {
@@ -106,7 +105,7 @@ TEST(Utilities, AddressesDigestsAndHexTexts) {
             NetUtils::LiteralIp2Int(bad);
             ADD_FAILURE() << bad << " was taken";
         } catch (const std::invalid_argument& error) {
-            EXPECT_THAT(error.what(), StartsWith(fmt::format("not a valid ipV4 ip: [{}], ", bad)));
+            EXPECT_EQ(error.what(), fmt::format("not a valid ipV4 ip: [{}]", bad));
         }
     }
 
