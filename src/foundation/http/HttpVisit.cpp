@@ -15,13 +15,12 @@ constexpr const char* kUserAgent = "Mozilla/5.0 (X11; Linux x86_64)";
 constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
 
 std::string ReadUntilClosed(CAsyncTcpClient& connection) {
-    constexpr std::size_t kMostResponseBytes = HttpVisit::kMostResponseBytes;
     std::string received;
     std::uint8_t buffer[kReadChunkSize];
     for (ByteView chunk; !(chunk = connection.Receive(buffer)).empty();) {
-        if (received.size() + chunk.size() > kMostResponseBytes)
+        if (received.size() + chunk.size() > HttpVisit::kMostResponseBytes)
             throw std::runtime_error(
-                fmt::format("CSimpleHttp the response is larger than {} bytes", kMostResponseBytes));
+                fmt::format("CSimpleHttp the response is larger than {} bytes", HttpVisit::kMostResponseBytes));
         received += AsText(chunk);
     }
     return received;
