@@ -37,9 +37,9 @@ ChildProcess& Venue::Admit(const KinetUserLoginDataDef& login, std::vector<std::
                            std::string dataFolder) {
     const std::string files = NextDataFolder();
     ReplaceFile(files + ".json", AsBytes(login.ToJson()));
-    options.insert(options.begin(),
-                   {Paths::Program() + "/billiards", "--login", files + ".json", "--config",
-                    server::ConfigFolder(Folder()), "--data-dir", dataFolder.empty() ? files : dataFolder});
+    options.insert(options.begin(), {Paths::Program() + "/billiards", "--login", files + ".json", "--config",
+                                     m_configFolder.empty() ? server::ConfigFolder(Folder()).string() : m_configFolder,
+                                     "--data-dir", dataFolder.empty() ? files : dataFolder});
     return m_clients.emplace_back(std::move(options), files);
 }
 

@@ -28,6 +28,8 @@ public:
                                          std::vector<std::string> options = {});
     /// The data folder that the next client admitted gets unless it is given one.
     std::string NextDataFolder() const;
+    /// Clients admitted from now on read their configuration from there in place of the server's own.
+    void UseConfigFolder(std::string folder) { m_configFolder = std::move(folder); }
 
     /// The server's lines of these kinds so far: "turn", "result", "dropped" or "error-report".
     std::vector<nlohmann::json> Journal(std::initializer_list<std::string_view> events) const;
@@ -44,6 +46,7 @@ private:
     std::vector<nlohmann::json> m_journal;
     server::Server m_server{Settings()};
     std::list<engine::ChildProcess> m_clients;
+    std::string m_configFolder;
 };
 
 /// A number from the environment, by which a long run of a test is asked for.
