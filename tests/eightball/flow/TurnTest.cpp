@@ -51,7 +51,7 @@ TEST_F(Turns, TheBreakIsPlacedBehindTheLineAndReachesTheOpponentAsItWasPlayed) {
     EXPECT_NEAR(request.fPowerPercent, 1, 1e-3);
     const auto report = ShotReport::Read(opponent.received.Last(MatchMessage::kHitResult), kPoolTable);
     EXPECT_EQ(report.head.cFirstHitIndex, Game().m_startBallIndexArray[0]);
-    EXPECT_NE(Referee()["foul"], "weak-break");
+    EXPECT_EQ(Referee()["foul"], "");
     ExpectTableAsRefereed();
     EXPECT_EQ(BallSideLayer::Instance->SideRadiusPercent(), 0) << "the spin is for one shot";
 }
@@ -190,14 +190,14 @@ TEST_F(Turns, TheEightOnTheBreakRacksAgain) {
     ExpectTableAsRefereed();
 }
 
-TEST_F(Turns, AScratchOnTheBreakGivesTheBallBehindTheLineAndLaterFoulsAnywhere) {
+TEST_F(Turns, AScratchOnTheBreakGivesTheBallInHandAnywhereAndTheNextPotDecidesTheGroups) {
     StartGame(Breaker::Opponent);
     OpponentPlays({.firstHit = 1, .potted = {0}});
-    EXPECT_TRUE(HasBallInHand() && ShowsText("behind the line"));
+    EXPECT_TRUE(HasBallInHand() && ShowsText("Opponent fouled"));
     DragCueBallTo({0.2f, 0.3f});
-    EXPECT_LE(PositionOf(kCueBallId).x, kPoolTable.breakLineX + 1e-4f);
+    EXPECT_TRUE(LiesAt(kCueBallId, {0.2f, 0.3f}, 0.005f)) << "beyond the break line";
     Pot(1);
-    EXPECT_FALSE(Game().IsDiffBall());
+    EXPECT_TRUE(Game().IsDiffBall() && Game().IsPlayerHitSmall(Game().MyServerTablePos));
     Pot(2);
     Hit(9);
     EXPECT_EQ(Referee()["foul"], "wrong-ball-first");
