@@ -39,7 +39,8 @@ TEST_F(Turns, TheBreakIsPlacedBehindTheLineAndReachesTheOpponentAsItWasPlayed) {
 
     Tap("ShootControl/Btn_SetBallSide");
     RunSeconds(kDialogEntranceSeconds);
-    Tap(LocalPointToScreenPoint(Shown("BallSide_Layer"), {0, 100}));
+    // Draw: a full-power follow off the apex ran into a middle pocket.
+    Tap(LocalPointToScreenPoint(Shown("BallSide_Layer"), {0, -100}));
     Tap(LocalPointToScreenPoint(Shown("BallSide_Layer"), {400, 200}));
     AimAtBall(Game().m_startBallIndexArray[0]);
     const Vector3 aim = AimDirection();
@@ -47,7 +48,7 @@ TEST_F(Turns, TheBreakIsPlacedBehindTheLineAndReachesTheOpponentAsItWasPlayed) {
 
     const auto request = opponent.received.Last<HitReqDef>(MatchMessage::kHitRequest);
     EXPECT_NEAR(request.f2StickDir[1], aim.z, 1e-5);
-    EXPECT_NEAR(request.f2BallSideInfo[1], 90, 1);
+    EXPECT_NEAR(request.f2BallSideInfo[1], -90, 1);
     EXPECT_NEAR(request.fPowerPercent, 1, 1e-3);
     const auto report = ShotReport::Read(opponent.received.Last(MatchMessage::kHitResult), kPoolTable);
     EXPECT_EQ(report.head.cFirstHitIndex, Game().m_startBallIndexArray[0]);
