@@ -19,7 +19,7 @@ class LiveMatch {
 public:
     /// Runs until the matching screen is up, and then lets the opponent in, so that the break is this client's.
     explicit LiveMatch(const std::string& game) : m_client(m_venue, game + "-1") {
-        host::StartAutomaticPlayer(1);
+        host::StartAutomaticPlayer(1, false);
         RunUntil([] { return static_cast<bool>(Finger::FindShown("Match_Layer")); });
         m_venue.AdmitAutomatic(m_venue.LoginOf(game + "-2"));
     }
@@ -110,7 +110,7 @@ void StartUp(benchmark::State& state) {
         state.ResumeTiming();
 
         std::optional<LocalClient> client(std::in_place, *venue, "eight-ball-1");
-        host::StartAutomaticPlayer(1);
+        host::StartAutomaticPlayer(1, false);
         FramePacer pacer;
         while (!Finger::FindShown("Match_Layer")) {
             pacer.WaitForFrame(1 / Application::kFixedFrameSeconds);

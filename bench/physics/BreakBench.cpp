@@ -51,7 +51,7 @@ public:
         AddBox(BoardUnitShape::CreateCloth(m_measures, tuning.clothMaterial), tuning.ballMaterial);
         for (const CushionMeasures& cushion : m_measures.cushions) {
             for (const ColliderDef& plate :
-                 BoardUnitShape::CreateBoard(cushion, m_measures.BallHeight(), tuning.cushionMaterial))
+                 BoardUnitShape::CreateBoard(cushion, m_measures.BallHeight(), tuning.cushionMaterial, 0))
                 AddBox(plate, tuning.ballMaterial);
         }
         for (const BallListener& ball : table.Balls())

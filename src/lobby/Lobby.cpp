@@ -6,6 +6,7 @@
 #include "lobby/panels/BLD_RoomListLayer.h"
 #include "lobby/player/BLD_PlayerNode.h"
 #include "lobby/scene/BLD_GameScene.h"
+#include "lobby/scene/BLD_LogicMediator.h"
 #include "lobby/scene/BootstrapSceneController.h"
 #include "lobby/table/AG_GameText.h"
 #include "lobby/table/AG_SendMsg.h"
@@ -23,6 +24,7 @@ void Reset() {
     BLD_GameScene::m_bFirstStart = true;
     BLD_GameScene::m_iEnterGameID = 0;
     BLD_LobbyText::ClearText();
+    BLD_LogicMediator::s_bDirectEnterFromHost = true;
     BLD_PlayerNode::ClearGameInfo();
     BLD_RoomListLayer::ClearOnlineNums();
     BLD_SoundManage::m_bIsShakeOn = true;

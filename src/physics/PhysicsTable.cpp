@@ -51,8 +51,8 @@ void PhysicsTable::InitBalls() {
 void PhysicsTable::InitBoards() {
     m_world.CreateCollider(BoardUnitShape::CreateCloth(m_measures, m_tuning.clothMaterial));
     for (const CushionMeasures& cushion : m_measures.cushions) {
-        for (const ColliderDef& plate :
-             BoardUnitShape::CreateBoard(cushion, m_measures.BallHeight(), m_tuning.cushionMaterial))
+        for (const ColliderDef& plate : BoardUnitShape::CreateBoard(
+                 cushion, m_measures.BallHeight(), m_tuning.cushionMaterial, m_tuning.cushionNoseHeight))
             m_world.CreateCollider(plate);
     }
 }

@@ -13,7 +13,6 @@
 #include "shell/config/UserPrefs.h"
 #include "shell/data/GDUtil.h"
 #include "shell/data/GlobeData.h"
-#include "shell/host/AppBackCocosManager.h"
 #include "shell/host/PlatformAPI.h"
 #include "shell/net/BaseGameSendMsg.h"
 #include "shell/net/BaseHttpSendMsg.h"
@@ -80,7 +79,6 @@ void Reset() {
     LanguageFactory::Reset();
     QualityFactory::Reset();
     TrakoraFactory::Reset();
-    AppBackCocosManager::m_bTestLoginLoaded = false;
     BaseGameSendMsg::ResetGameStrVersion(BaseGameSendMsg::kDefaultGameVersion);
     BaseGameSendMsg::ResetGameSelfVersion(0);
     BaseHttpSendMsg::UseDispatcherKey({});

@@ -5,7 +5,10 @@
 #include "engine/packs/PackSet.h"
 #include "engine/platform/Paths.h"
 #include "foundation/util/Tools.h"
+#include "lobby/kit/SceneConstants.h"
+#include "lobby/scene/BLD_LogicMediator.h"
 #include "resources/packs/PVN_AssetLoadXmlMode.h"
+#include "shell/data/GameDefine.h"
 #include "shell/host/AppBackCocosManager.h"
 #include "shell/start/AppDelegate.h"
 #include "standins/host/DesktopHost.h"
@@ -39,6 +42,24 @@ KinetUserLoginDataDef WithHostFolders(KinetUserLoginDataDef login) {
     settle(login.szCocosWritablePath, Paths::PersistentData());
     settle(login.szAssetsPath, InstalledPacksFolder());
     return login;
+}
+
+/// A host with no lobby of its own opens the billiards lobby as a scene of its own, with the packs that the bootstrap
+/// would load, and lets the player choose there.
+void OpenLobbyForTheBilliardsGames() {
+    std::string games;
+    for (const GameDefine::GameIdEnum game :
+         {GameDefine::GameIdEnum::BilliardsSnooker, GameDefine::GameIdEnum::Billiards8BallGd,
+          GameDefine::GameIdEnum::Billiards8BallFd}) {
+        games += fmt::format(R"(<game id="{}" alone_scene="true"><as_screen_dir value="0"/>)"
+                             R"(<as_SceneName value="{}"/><as_xml_res_files value="{}"/>)"
+                             R"(<as_xml_res_sections value="{};{}"/><as_zip_file value=""/><as_is_hold value="true"/>)"
+                             "</game>",
+                             static_cast<int>(game), SceneConstants::LobbyScene, AssetConstants::BootstrapXML,
+                             AssetConstants::BootstrapGameSceneTag, AssetConstants::BootstrapLoadingTag);
+    }
+    BuiltIn::OverrideText("GameConfig", "<configs>" + games + "</configs>");
+    BLD_LogicMediator::s_bDirectEnterFromHost = false;
 }
 
 /// Left to itself, the client would put its storage folder beside the data folder.
@@ -76,6 +97,8 @@ void Launch(const LaunchOptions& options) {
     PrepareDataFolder();
     if (!options.configFolder.empty())
         UseConfigFolder(options.configFolder);
+    if (options.openLobby)
+        OpenLobbyForTheBilliardsGames();
     // The test login starts a game without the host's record, and that game must find the packs too.
     if (options.scene == AppBackCocosManager::kTestLoginScene)
         AppDelegate::m_userLoginData = WithHostFolders({});

@@ -12,6 +12,9 @@ struct LaunchOptions {
     std::string configFolder;
     /// Empty for start-up.
     std::string scene;
+    /// The billiards games open the lobby, where the player chooses a room, in place of the game itself; a game that
+    /// hands the player back to the host starts the client again at the lobby.
+    bool openLobby = false;
 };
 
 /// Throws std::runtime_error with a sentence for the user.

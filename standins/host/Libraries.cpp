@@ -38,8 +38,8 @@ void ResetLibraries() {
     samples::Reset();
 }
 
-void StartAutomaticPlayer(std::uint64_t seed) {
-    player::AutomaticPlayer::Start(seed);
+void StartAutomaticPlayer(std::uint64_t seed, bool strong) {
+    player::AutomaticPlayer::Start(seed, strong ? player::Skill::Strong : player::Skill::Casual);
 }
 
 } // namespace billiards::host

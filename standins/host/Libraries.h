@@ -10,7 +10,7 @@ void RegisterLibraries();
 /// Makes them forget what an earlier client in this process has left.
 void ResetLibraries();
 
-/// Lets the automatic player play the running client.
-void StartAutomaticPlayer(std::uint64_t seed);
+/// Lets the automatic player play the running client: a casual one, or a strong one.
+void StartAutomaticPlayer(std::uint64_t seed, bool strong);
 
 } // namespace billiards::host

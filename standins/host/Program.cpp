@@ -25,6 +25,7 @@ struct Arguments {
     std::string loginFile;
     std::string dataFolder;
     bool automatic = false;
+    bool strong = false;
     std::optional<std::uint64_t> seed;
 };
 
@@ -36,22 +37,30 @@ void DeclareOptions(CLI::App& commandLine, Arguments& arguments) {
         ->type_name("DIR");
     commandLine.add_option("--scene", arguments.launch.scene, "Starts at this scene instead of start-up")
         ->type_name("NAME");
+    commandLine.add_flag("--lobby", arguments.launch.openLobby,
+                         "Opens the billiards lobby, to choose a room there, in place of the login's game");
     AddAppOptions(commandLine, arguments.app);
-    commandLine.add_flag("--auto", arguments.automatic, "The automatic player plays one game and leaves");
+    CLI::Option* automatic =
+        commandLine.add_flag("--auto", arguments.automatic, "The automatic player plays one game and leaves");
+    commandLine.add_flag("--strong", arguments.strong, "With --auto: a player who seldom misses, not a casual one")
+        ->needs(automatic);
     commandLine.add_option("--seed", arguments.seed, "Decides the client's and the automatic player's random choices");
 }
 
-void StartClient(std::optional<Application>& application, Arguments arguments) {
+void PrepareClient(Arguments& arguments) {
     if (!arguments.loginFile.empty())
         arguments.launch.login = ReadLoginFile(arguments.loginFile);
     if (!arguments.dataFolder.empty())
         Paths::SetPersistentData(std::filesystem::absolute(arguments.dataFolder));
     if (arguments.seed)
         Random::Shared().Seed(*arguments.seed);
+}
+
+void StartClient(std::optional<Application>& application, const Arguments& arguments) {
     application.emplace(arguments.app);
     Launch(arguments.launch);
     if (arguments.automatic)
-        StartAutomaticPlayer(arguments.seed.value_or(Random::Shared().Next()));
+        StartAutomaticPlayer(arguments.seed.value_or(Random::Shared().Next()), arguments.strong);
 }
 
 std::optional<KinetBackCocosDataDef> PlayUntilQuit(Application& application) {
@@ -61,6 +70,25 @@ std::optional<KinetBackCocosDataDef> PlayUntilQuit(Application& application) {
             application.Quit();
     });
     return host.QuitRecord();
+}
+
+/// A host whose own lobby is the billiards lobby takes the player back there when a game hands him back without a
+/// fault; the automatic player plays one game and is done.
+bool GoesBackToTheLobby(const Arguments& arguments, const std::optional<KinetBackCocosDataDef>& record) {
+    return arguments.launch.openLobby && !arguments.automatic && arguments.launch.login && record &&
+           record->iBackScene == AppBackCocosManager::BS_STAY_CURRENT &&
+           record->iBackEventType == AppBackCocosManager::ET_NOTHING && record->errorMessage.empty();
+}
+
+/// The player as the client handed him back, for the next time the client starts.
+void TakeOverBalances(KinetUserLoginDataDef& login, const KinetBackCocosDataDef& record) {
+    login.fNowExp = static_cast<std::int32_t>(record.fNowExp);
+    login.liMoney = record.liMoney;
+    login.liYBNum = record.liYBNum;
+    login.iGemValue = record.iGemValue;
+    login.iTotalInfullNum = record.iTotalInfullNum;
+    login.iActiCoin = record.iActiCoin;
+    login.iRemainReliefTimes = record.iRemainReliefTimes;
 }
 
 int ReportQuit(const std::optional<KinetBackCocosDataDef>& record) {
@@ -108,10 +136,17 @@ int RunProgram(int argc, char** argv) {
 
     int statusOfAFailure = kBadUsage;
     try {
+        PrepareClient(arguments);
         std::optional<Application> application;
-        StartClient(application, std::move(arguments));
+        StartClient(application, arguments);
         statusOfAFailure = kEndedWithError;
-        const auto record = PlayUntilQuit(*application);
+        auto record = PlayUntilQuit(*application);
+        while (GoesBackToTheLobby(arguments, record)) {
+            TakeOverBalances(*arguments.launch.login, *record);
+            application.reset();
+            StartClient(application, arguments);
+            record = PlayUntilQuit(*application);
+        }
         // First, so that the record comes after all that the teardown logs.
         application.reset();
         return ReportQuit(record);

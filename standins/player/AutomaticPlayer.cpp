@@ -75,11 +75,12 @@ void LogTable(const PhysicsTable& table) {
 
 } // namespace
 
-void AutomaticPlayer::Start(std::uint64_t seed) {
+void AutomaticPlayer::Start(std::uint64_t seed, Skill skill) {
     const Handle<Node> node = Node::Create("AutomaticPlayer");
     node->KeepAcrossScenes();
     const Handle<AutomaticPlayer> player = node->AddComponent<AutomaticPlayer>();
     player->m_random.Seed(seed);
+    player->m_skill = skill;
     player->StartRoutine(player->Attend());
 }
 
@@ -139,7 +140,7 @@ Routine AutomaticPlayer::TakeTurn() {
     if (!MayShoot())
         co_return;
     const PhysicsTable& table = PhysicsManager::Instance()->Table();
-    ShotPlanner planner(table, TurnOnTheTable(table), m_random);
+    ShotPlanner planner(table, TurnOnTheTable(table), ArmOf(m_skill, table.Measures().kind), m_random);
     for (int trial = 1; planner.Think(); ++trial)
         if (trial % kTrialsPerFrame == 0)
             co_await Wait::NextFrame();

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Component.h"
 #include "foundation/Engine.h"
+#include "standins/player/ShotPlanner.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ namespace billiards::player {
 class AutomaticPlayer : public Component {
 public:
     /// On a node of its own, which outlives the scenes.
-    static void Start(std::uint64_t seed);
+    static void Start(std::uint64_t seed, Skill skill);
 
     void OnLateFrame() override;
 
@@ -28,6 +29,7 @@ private:
     void LogScores(const SNK_TableItem& frame);
 
     Random m_random{0};
+    Skill m_skill = Skill::Casual;
     bool m_hasPlayed = false;
     /// From a replay until the table at rest after it has been logged.
     bool m_isShotUnlogged = false;

@@ -44,7 +44,8 @@ std::optional<PotLine> LineInto(const PhysicsTable& table, Vector3 cue, const Ba
         !IsPathClear(table, cue, ghost, ball.ID()) || !IsPathClear(table, position, mouth, ball.ID()))
         return std::nullopt;
     const auto nearness = [&](Vector3 a, Vector3 b) { return 1 / (1 + Distance(a, b) / measures.boardMaxX); };
-    return PotLine{ghost, toPocket, cut * nearness(cue, ghost) * nearness(position, mouth)};
+    return PotLine{ghost, toPocket, cut * nearness(cue, ghost) * nearness(position, mouth), cut,
+                   Distance(cue, ghost) + Distance(position, mouth)};
 }
 
 bool HasRoomAt(const PhysicsTable& table, Vector3 place) {

@@ -15,6 +15,10 @@ struct PotLine {
     Vector3 toPocket;
     /// 0 to 1: near and straight is easy.
     float ease = 0;
+    /// The cosine of the cut: 1 is straight on.
+    float cut = 1;
+    /// From the cue ball to the ghost, and on from the ball to the pocket.
+    float travel = 0;
 };
 
 /// The pots that are open to a cue ball at `cue`, easiest first.

@@ -8,9 +8,17 @@ namespace billiards::player {
 namespace {
 
 constexpr float kAimReach = 6;
-/// The widest miss of the intended line, in degrees. It sets how good an opponent this is.
-constexpr float kPoolAimError = 1.3f;
-constexpr float kSnookerAimError = 0.95f;
+constexpr float kLeastPower = 0.05f;
+
+// The arms, by skill and table. A casual player pots about half of what they try on the pool table.
+constexpr Arm kCasualPoolArm{
+    .aimSpread = 0.65f, .aimSpreadOfCut = 1.8f, .aimSpreadOfTravel = 0.8f, .powerSpread = 0.2f};
+constexpr Arm kStrongPoolArm{
+    .aimSpread = 0.08f, .aimSpreadOfCut = 0.25f, .aimSpreadOfTravel = 0.1f, .powerSpread = 0.05f};
+constexpr Arm kCasualSnookerArm{
+    .aimSpread = 0.27f, .aimSpreadOfCut = 0.8f, .aimSpreadOfTravel = 0.35f, .powerSpread = 0.2f};
+constexpr Arm kStrongSnookerArm{
+    .aimSpread = 0.05f, .aimSpreadOfCut = 0.15f, .aimSpreadOfTravel = 0.06f, .powerSpread = 0.05f};
 
 constexpr std::size_t kLinesTried = 4;
 constexpr std::array kPotPowers{0.3f, 0.45f, 0.65f};
@@ -30,13 +38,19 @@ float BestEase(const PhysicsTable& table, Balls on) {
     return lines.empty() ? 0 : lines.front().ease;
 }
 
-/// Small errors are likelier than large ones.
-float DrawAimError(TableKind kind, Random& random) {
-    const float first = random.Value();
-    return (first - random.Value()) * (kind == TableKind::Pool ? kPoolAimError : kSnookerAimError);
+/// From the standard normal distribution.
+float DrawDeviation(Random& random) {
+    const float radius = std::sqrt(-2 * std::log(1 - random.Value()));
+    return radius * std::cos(2 * kPi * random.Value());
 }
 
 } // namespace
+
+Arm ArmOf(Skill skill, TableKind kind) {
+    if (kind == TableKind::Pool)
+        return skill == Skill::Strong ? kStrongPoolArm : kCasualPoolArm;
+    return skill == Skill::Strong ? kStrongSnookerArm : kCasualSnookerArm;
+}
 
 float YawBetween(Vector3 from, Vector3 to) {
     return std::atan2(to.x - from.x, to.z - from.z) * kRadToDeg;
@@ -48,9 +62,9 @@ void PlayStroke(PhysicsTable& table, const Stroke& stroke) {
     table.Shot().Play(StrikeCueBall(table, direction, stroke.spin, stroke.power));
 }
 
-ShotPlanner::ShotPlanner(const PhysicsTable& table, const Turn& turn, Random& random)
-    : m_start(table.Measures().kind), m_trial(table.Measures().kind), m_turn(turn),
-      m_aimError(DrawAimError(table.Measures().kind, random)) {
+ShotPlanner::ShotPlanner(const PhysicsTable& table, const Turn& turn, const Arm& arm, Random& random)
+    : m_start(table.Measures().kind), m_trial(table.Measures().kind), m_turn(turn), m_arm(arm),
+      m_aimDeviation(DrawDeviation(random)), m_powerDeviation(DrawDeviation(random)) {
     m_start.CopyBallsFrom(table);
     if (turn.isBreak)
         ProposeBreak(random);
@@ -71,20 +85,30 @@ bool ShotPlanner::Think() {
     PlayStroke(m_trial, candidate.stroke);
     if (const float rating = RateOutcome() + candidate.merit; rating > m_bestRating) {
         m_bestRating = rating;
-        m_best = candidate.stroke;
+        m_best = candidate;
+        m_bestPots = (Balls(m_trial.Shot().IntoPocketMask()) & m_turn.on).any();
     }
     return true;
 }
 
 Stroke ShotPlanner::Choice() const {
-    return {m_best.yaw + m_aimError, m_best.spin, m_best.power};
+    const Stroke& meant = m_best.stroke;
+    const float power = meant.power * (1 + m_arm.powerSpread * m_powerDeviation);
+    return {meant.yaw + m_best.aimSpread * m_aimDeviation, meant.spin, std::clamp(power, kLeastPower, 1.0f)};
+}
+
+float ShotPlanner::AimSpread(float cut, float travel) const {
+    return m_arm.aimSpread + m_arm.aimSpreadOfCut * (1 - cut) +
+           m_arm.aimSpreadOfTravel * travel / (2 * m_start.Measures().boardMaxX);
 }
 
 void ShotPlanner::ProposeBreak(Random& random) {
     const Vector3 cue = m_start.CueBall().Position();
     for (const BallListener& ball : m_start.ObjectBalls())
         if (m_turn.on[ball.ID()] && m_start.Placement().CheckBallTouchable(ball.ID()))
-            m_candidates.push_back({{YawBetween(cue, ball.Position()), {}, random.Range(0.9f, 1.0f)}});
+            m_candidates.push_back({{YawBetween(cue, ball.Position()), {}, random.Range(0.9f, 1.0f)},
+                                    0,
+                                    AimSpread(1, Distance(cue, ball.Position()))});
 }
 
 void ShotPlanner::ProposePots() {
@@ -95,7 +119,8 @@ void ShotPlanner::ProposePots() {
         for (const float power : kPotPowers)
             for (const SpinPoint spin : kPotSpins)
                 m_candidates.push_back({{YawBetween(cue, line.ghost), spin, power},
-                                        2 * line.ease - kCostOfSpin * spin.radiusPercent - kCostOfPower * power});
+                                        2 * line.ease - kCostOfSpin * spin.radiusPercent - kCostOfPower * power,
+                                        AimSpread(line.cut, line.travel)});
 }
 
 void ShotPlanner::ProposeContacts() {
@@ -104,9 +129,12 @@ void ShotPlanner::ProposeContacts() {
     // A direct hit is worth a little more than one off a cushion.
     for (const BallListener& ball : m_start.ObjectBalls())
         if (m_turn.on[ball.ID()] && ball.IsOnTable())
-            m_candidates.push_back({{YawBetween(cue, ball.Position()), {}, kContactPower}, 0.5f});
+            m_candidates.push_back({{YawBetween(cue, ball.Position()), {}, kContactPower},
+                                    0.5f,
+                                    AimSpread(1, Distance(cue, ball.Position()))});
     for (int step = 0; step < kBlindDirections; ++step)
-        m_candidates.push_back({{360.0f * static_cast<float>(step) / kBlindDirections, {}, kContactPower}});
+        m_candidates.push_back(
+            {{360.0f * static_cast<float>(step) / kBlindDirections, {}, kContactPower}, 0, AimSpread(1, 0)});
 }
 
 float ShotPlanner::RateOutcome() const {

@@ -40,6 +40,8 @@ struct GameRecord {
     int won = 0;
     std::int64_t largestWin = 0;
     int highestBreak = 0;
+    /// Whether the player broke in their last game of this kind, at whatever table.
+    bool brokeLast = false;
 };
 
 struct Account {

@@ -58,6 +58,12 @@ void Wallet::NoteBreak(int userId, int points) {
     highest = std::max(highest, points);
 }
 
+void Wallet::NoteBreaker(int gameId, int breakerId, int otherId) {
+    const auto record = Account::RecordOf(gameId);
+    (m_accounts.at(breakerId).*record).brokeLast = true;
+    (m_accounts.at(otherId).*record).brokeLast = false;
+}
+
 std::optional<int> Wallet::GrantRelief(int userId) {
     Account& account = m_accounts.at(userId);
     if (account.money >= m_settings.reliefBelow || account.reliefsLeft <= 0)

@@ -23,6 +23,8 @@ public:
     std::int64_t Settle(const Room& room, int winnerId, int loserId);
 
     void NoteBreak(int userId, int points);
+    /// Books who breaks in a game that starts.
+    void NoteBreaker(int gameId, int breakerId, int otherId);
 
     /// The money granted; none for a player who has enough or has had every relief.
     std::optional<int> GrantRelief(int userId);

@@ -92,7 +92,7 @@ TEST(Endurance, GamesInARowThroughTheLobbyDoNotGrowTheProcess) {
     LocalClient client(venue, "snooker-1");
     long settled = 0;
     for (int game = 1; game <= games; ++game) {
-        host::StartAutomaticPlayer(game);
+        host::StartAutomaticPlayer(game, false);
         ASSERT_TRUE(client.RunUntilShown("Match_Layer"));
         ChildProcess& opponent = venue.AdmitAutomatic(venue.LoginOf("snooker-2"));
         ASSERT_TRUE(client.RunUntilShown("BtnMenu", 3600)) << "game " << game;

@@ -1,15 +1,21 @@
+#include "engine/core/Clock.h"
 #include "foundation/wire/DataPackDefault.h"
 #include "foundation/wire/Gzip.h"
+#include "lobby/kit/SceneConstants.h"
 #include "match/wire/MatchMessages.h"
+#include "standins/server/Deployment.h"
 #include "tests/e2e/RoughRelay.h"
 #include "tests/e2e/support/Venue.h"
+#include "tests/foundation/Loopback.h"
 
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace billiards {
 namespace {
@@ -188,6 +194,127 @@ INSTANTIATE_TEST_SUITE_P(, HostileServer,
                          Values(std::tuple("eight-ball", 0), std::tuple("snooker", 1), std::tuple("eight-ball", 2),
                                 std::tuple("snooker", 3)),
                          NameOf);
+
+/// A port on which every connection is handed to `serve`, one after the other, on a thread of its own.
+class LoopbackService {
+public:
+    explicit LoopbackService(std::function<void(const Peer&)> serve)
+        : m_serve(std::move(serve)), m_thread([this](const std::stop_token& stop) { Run(stop); }) {}
+    ~LoopbackService() {
+        m_thread.request_stop();
+        LoopbackPort::Dial(m_port.Number());
+    }
+
+    std::uint16_t Port() const { return m_port.Number(); }
+    int Connections() const { return m_connections; }
+
+private:
+    void Run(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            try {
+                const Peer peer = m_port.Accept();
+                if (!stop.stop_requested()) {
+                    ++m_connections;
+                    m_serve(peer);
+                }
+            } catch (const std::runtime_error&) {
+                // Nobody came for a while; keep listening.
+            }
+        }
+    }
+
+    const LoopbackPort m_port;
+    const std::function<void(const Peer&)> m_serve;
+    std::atomic<int> m_connections = 0;
+    std::jthread m_thread;
+};
+
+/// A configuration like the server's own, but with the lobby service at another address, and the lobby as the
+/// scene that the game opens with, as a host that shows the lobby first would have it.
+std::string LobbyFirstAt(const Venue& venue, const std::string& url, int gameId) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(venue.Folder()) / "hostile-config";
+    fs::copy(server::ConfigFolder(venue.Folder()), folder, fs::copy_options::recursive);
+    std::istringstream lines(std::string(AsText(ReadFile(folder / "server.txt").value())));
+    std::string text;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string key = line.substr(0, line.find('='));
+        text += (key == "http_url" || key == "http_url_bak" ? key + "=" + url : line) + "\n";
+    }
+    ReplaceFile((folder / "server.txt").string(), AsBytes(text));
+    ReplaceFile((folder / "GameConfig.xml").string(), AsBytes(fmt::format(R"(<configs><game id="{}" alone_scene="true">
+            <as_screen_dir value="0"/><as_SceneName value="{}"/><as_zip_file value=""/><as_is_hold value="true"/>
+            <as_xml_res_files value="BLD_AB_Path_Bootstrap"/>
+            <as_xml_res_sections value="billiards_game_scene;billiards_loading"/></game></configs>)",
+                                                                          gameId, SceneConstants::LobbyScene)));
+    return folder.string();
+}
+
+/// What a player sees when the client gives up on the network.
+constexpr const char* kNetworkError = "Show: There is a problem with the network.";
+constexpr long kMostMegabytesAtPlay = 400;
+constexpr double kMostSecondsToTheError = 60;
+
+struct Flood {
+    const char* name;
+    const char* what;
+    const char* account;
+    /// Serves each connection of the hostile peer.
+    std::function<void(const Peer&)> serve;
+    /// Points the login or the configuration at the peer's port.
+    std::function<void(Venue&, KinetUserLoginDataDef&, std::uint16_t)> aim;
+};
+
+const std::vector<Flood>& Floods() {
+    // Far beyond the client's limit; a bound all the same, for a client that has none.
+    constexpr std::size_t kEndlessBytes = std::size_t{768} << 20;
+    static const std::vector<Flood> floods{
+        {"EndlessLobbyReply", "an endless lobby reply", "lobby",
+         [](const Peer& peer) {
+             peer.ReceiveHttpHead();
+             const std::string block(1 << 16, '!');
+             bool open = peer.Send("HTTP/1.1 200 OK\r\n\r\n");
+             for (std::size_t sent = 0; open && sent < kEndlessBytes; sent += block.size())
+                 open = peer.Send(block);
+         },
+         [](Venue& venue, KinetUserLoginDataDef& login, std::uint16_t port) {
+             venue.UseConfigFolder(LobbyFirstAt(venue, fmt::format("http://127.0.0.1:{}/lobby", port), login.iGameID));
+         }},
+        {"GameServerThatHangsUp", "a game server that hangs up at once", "eight-ball-1", [](const Peer&) {},
+         [](Venue&, KinetUserLoginDataDef& login, std::uint16_t port) {
+             login.iServerPort = login.iServerPort2 = port;
+         }},
+    };
+    return floods;
+}
+
+using HostilePeer = TestWithParam<int>;
+
+TEST_P(HostilePeer, GetsTheNetworksErrorShownSoonAndWithoutSwelling) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "measures the client as it is built for players";
+#endif
+    const Flood& flood = Floods().at(GetParam());
+    Venue venue(1, 1);
+    const LoopbackService peer(flood.serve);
+    KinetUserLoginDataDef login = venue.LoginOf(flood.account);
+    flood.aim(venue, login, peer.Port());
+    const Stopwatch clock;
+    engine::ChildProcess& client = venue.Admit(login, {"--auto", "--headless", "--speed", "1"});
+
+    while (client.Errors().find(kNetworkError) == std::string::npos && clock.Seconds() < kMostSecondsToTheError)
+        ASSERT_FALSE(client.Wait(std::chrono::milliseconds(100))) << LogTail(client);
+    const double seconds = clock.Seconds();
+    client.Signal(SIGKILL);
+    client.Wait(std::chrono::minutes(1));
+    EXPECT_LT(seconds, kMostSecondsToTheError) << LogTail(client);
+    EXPECT_LT(client.PeakMegabytes(), kMostMegabytesAtPlay);
+    std::cout << "[ hostile  ] " << flood.what << ": the network's error after " << fmt::format("{:.1f}", seconds)
+              << " s, peak " << client.PeakMegabytes() << " MB, " << peer.Connections() << " connections\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostilePeer, Range(0, static_cast<int>(Floods().size())),
+                         [](const TestParamInfo<int>& test) { return Floods().at(test.param).name; });
 
 } // namespace
 } // namespace billiards

@@ -82,6 +82,14 @@ std::vector<json> ScoresIn(const std::vector<json>& journal) {
 
 class WholeGame : public TestWithParam<std::tuple<std::string, int>> {
 protected:
+    /// A casual player meets a strong one in every game, so that either plays it to its end. The seed decides which
+    /// of the two the first client is.
+    ChildProcess& AdmitAutomatic(Venue& venue, const KinetUserLoginDataDef& login, int client) const {
+        const bool isStrong = (seed + client) % 2 == 0;
+        return venue.AdmitAutomatic(login, {},
+                                    isStrong ? std::vector<std::string>{"--strong"} : std::vector<std::string>{});
+    }
+
     const std::string game = std::get<0>(GetParam());
     const int seed = std::get<1>(GetParam());
 };
@@ -89,7 +97,7 @@ protected:
 TEST_P(WholeGame, BothClientsAndTheRefereeAgreeAfterEveryShot) {
     Venue venue(seed);
     const std::array logins{venue.LoginOf(game + "-1"), venue.LoginOf(game + "-2")};
-    const std::array clients{&venue.AdmitAutomatic(logins[0]), &venue.AdmitAutomatic(logins[1])};
+    const std::array clients{&AdmitAutomatic(venue, logins[0], 0), &AdmitAutomatic(venue, logins[1], 1)};
     for (ChildProcess* client : clients) {
         ASSERT_EQ(client->Wait(kPatience), 0) << LogTail(*client);
         EXPECT_EQ(QuitRecordOf(*client).iBackEventType, 0);
@@ -126,8 +134,8 @@ TEST_P(WholeGame, OverARoughNetworkEndsInAResultOrAStatedError) {
     const KinetUserLoginDataDef opponentLogin = venue.LoginOf(game + "-2");
     const RoughRelay relay(login.iServerPort, seed);
     login.iServerPort = login.iServerPort2 = relay.Port();
-    ChildProcess& client = venue.AdmitAutomatic(login);
-    ChildProcess& opponent = venue.AdmitAutomatic(opponentLogin);
+    ChildProcess& client = AdmitAutomatic(venue, login, 0);
+    ChildProcess& opponent = AdmitAutomatic(venue, opponentLogin, 1);
 
     ASSERT_EQ(opponent.Wait(kPatience), 0) << LogTail(opponent) << "\n--- and the other:\n" << LogTail(client);
     ASSERT_EQ(client.Wait(std::chrono::minutes(1)), 0) << LogTail(client);

@@ -52,7 +52,9 @@ TEST_F(Client, AWrongTokenIsExplainedInThePlayersLanguage) {
     KeepPicture("refused");
     EXPECT_TRUE(log.Contains("Show: Akunmu masuk di perangkat lain."));
     Tap("btn_confirm");
-    EXPECT_EQ(RunUntilQuit(1).iBackScene, AppBackCocosManager::BS_QUIT_TO_LOGIN);
+    const KinetBackCocosDataDef quit = RunUntilQuit(1);
+    EXPECT_EQ(quit.iBackScene, AppBackCocosManager::BS_QUIT_TO_LOGIN);
+    EXPECT_EQ(std::tuple(quit.iUserID, quit.liMoney), std::tuple(login.iUserID, login.liMoney)) << "for the host";
 }
 
 TEST_F(Client, TheHostTurnsAnUprightWindow) {

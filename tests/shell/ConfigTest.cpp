@@ -114,6 +114,24 @@ TEST_F(Configuration, TheGuestCodeMovesOutOfEveryFile) {
     EXPECT_FALSE(log.Contains("SECRET"));
 }
 
+TEST_F(Configuration, AGuestCodeStaysInTheFileUntilTheCredentialStoreHasTakenIt) {
+    // A folder where the sealed file should go: nothing can be written there.
+    const std::filesystem::path inTheWay = std::filesystem::path(dataFolder.Path()) / "credentials.bin" / "x";
+    std::filesystem::create_directories(inTheWay);
+    ReplaceFile(dataFolder.Path() + "UserPrefs.xml",
+                AsBytes("<UserDefaultRoot><login_guest_code>SECRET-1</login_guest_code></UserDefaultRoot>"));
+    EXPECT_EQ(UserPrefs::GetString("login_guest_code"), "SECRET-1");
+    UserPrefs::SetString("login_guest_code", "SECRET-2", false);
+    UserPrefs::SetInt("n", 1, true);
+    EXPECT_THAT(FileText("UserPrefs.xml"), HasSubstr("SECRET-1"));
+    EXPECT_EQ(UserPrefs::GetString("login_guest_code"), "SECRET-1");
+
+    std::filesystem::remove_all(inTheWay.parent_path());
+    UserPrefs::Unload();
+    EXPECT_EQ(UserPrefs::GetString("login_guest_code"), "SECRET-1");
+    EXPECT_THAT(FileText("UserPrefs.xml"), Not(HasSubstr("SECRET")));
+}
+
 TEST_F(Configuration, TextTablesAreReadAsTheyStandAndOnlyWhileEmpty) {
     BuiltIn::OverrideText("table", "a=b=c\n=x\nno sign\nlines=1\\n2\r\na=second");
     GlobeText::ReadGameText("missing", 0);

@@ -50,5 +50,15 @@ TEST(HostRecords, TheTokenIsBlankedWhereverItHides) {
         EXPECT_THAT(WithoutUserToken(text), Not(HasSubstr("SECRET"))) << text;
 }
 
+TEST(HostRecords, ALongTextIsCutForTheLogBetweenCharacters) {
+    const std::string ok(kLoggedFieldBytes, 'a');
+    const std::string accents = std::string(kLoggedFieldBytes - 1, 'a') + "\xC3\xA9\xC3\xA9";
+    EXPECT_EQ(FieldForLog(ok), ok);
+    EXPECT_EQ(FieldForLog(accents), std::string(kLoggedFieldBytes - 1, 'a') + "...(259 bytes)");
+    const std::string envelope =
+        fmt::format(R"({{"data": "{{\"szUserToken\": \"SECRET\", \"x\": \"{}\"}}"}})", ok + ok);
+    EXPECT_THAT(WithoutUserToken(envelope), AllOf(Not(HasSubstr("SECRET")), HasSubstr("...(")));
+}
+
 } // namespace
 } // namespace billiards

@@ -60,14 +60,23 @@ TEST_F(Panels, EachKindOfMessageHasItsButtons) {
     EXPECT_FALSE(box->IsVisible());
 }
 
-TEST_F(Panels, AButtonsHandlerMayShowTheNextBox) {
-    CMsgBox::ShareMsgBox().Show("First", MESSAGE_WORNING, [next = std::string(100, 'x')] {
-        CMsgBox::ShareMsgBox().Show("Second", MESSAGE_TIP);
-        EXPECT_EQ(next, std::string(100, 'x'));
-    });
-    Tap("btn_confirm");
-    EXPECT_TRUE(box->IsVisible());
-    EXPECT_EQ(box->tipsLabel->GetText(), "Second");
+TEST_F(Panels, AHandlerMayShowTheNextBoxWhetherTappedOrTimed) {
+    for (const MsgBoxType type : {MESSAGE_WORNING, MESSAGE_WORING_TIMER, MESSAGE_TIP_TIMER}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const SEL_MenuHandler showNext = [next = std::string(100, 'x')] {
+            CMsgBox::ShareMsgBox().Show("Second", MESSAGE_TIP);
+            EXPECT_EQ(next, std::string(100, 'x'));
+        };
+        CMsgBox::ShareMsgBox().Show("First", type, showNext, showNext, false, 1);
+        RunFrames();
+        if (type == MESSAGE_WORNING)
+            Tap("btn_confirm");
+        else
+            RunSeconds(2);
+        EXPECT_TRUE(box->IsVisible());
+        EXPECT_EQ(box->tipsLabel->GetText(), "Second");
+        CMsgBox::ShareMsgBox().CloseDialog();
+    }
 }
 
 TEST_F(Panels, CountDownsEndByPressingAButton) {

@@ -57,7 +57,8 @@ protected:
         shell::Reset();
         host.quits.clear();
         Open();
-        const KinetUserLoginDataDef login{.iUserID = 1, .iGameID = gameId, .szAssetsPath = BuiltIn::PackFolder() + "/"};
+        const KinetUserLoginDataDef login{
+            .iUserID = 1, .iGameID = gameId, .liMoney = 5000, .szAssetsPath = BuiltIn::PackFolder() + "/"};
         ASSERT_TRUE(host.Deliver(login.ToJson()));
     }
     KinetBackCocosDataDef RunUntilQuit() {
@@ -92,6 +93,18 @@ TEST_F(StartUp, TheRecordReachesTheGlobalDataAndStartsTheFirstMatchingGame) {
     Open();
     EXPECT_THAT(host.callback, Pair("", ""));
     EXPECT_TRUE(world.FindComponent<PlainGame>());
+}
+
+TEST_F(StartUp, LongFieldsOfTheRecordAreCutInTheLog) {
+    const std::string nickName = "\xC3\xA9" + std::string(1 << 20, 'n');
+    Open();
+    const KinetUserLoginDataDef login{
+        .szUseSection = "test", .iUserID = 7, .iGameID = 1, .szNickName = nickName, .szHeadUrl = nickName};
+    ASSERT_TRUE(host.Deliver(login.ToJson()));
+    EXPECT_TRUE(log.Contains("\xC3\xA9nnn"));
+    EXPECT_TRUE(log.Contains(fmt::format("...({} bytes)", nickName.size())));
+    for (const LogEntry& entry : log.Entries())
+        EXPECT_LT(entry.message.size(), 16 * kLoggedFieldBytes) << entry.message.substr(0, 40);
 }
 
 TEST_F(StartUp, AnUnreadableRecordFallsBackOnTheConfiguration) {
@@ -146,7 +159,8 @@ TEST_F(StartUp, AfterAQuarterOfAnHourThePlayerMustLogInAgain) {
         if (recordArrives)
             host.Deliver(R"({"iUserID": 7, "iGameID": 1})");
         const KinetBackCocosDataDef quit = RunUntilQuit();
-        EXPECT_EQ(std::tie(quit.iBackScene, quit.iBackEventType), std::tuple(1, 0));
+        EXPECT_EQ(std::tie(quit.iBackScene, quit.iBackEventType, quit.iUserID),
+                  std::tuple(1, 0, recordArrives ? 7 : 0));
         EXPECT_FALSE(world.FindComponent<PlainGame>());
     }
 }
@@ -162,6 +176,7 @@ TEST_F(StartUp, EachWayOfFailingHasItsCode) {
         EXPECT_EQ(quit.iBackEventType, AppBackCocosManager::ET_START_ERR) << gameId;
         EXPECT_THAT(quit.szBackEventValue, EndsWith(code)) << gameId;
         EXPECT_THAT(quit.errorMessage, StartsWith(reportStart)) << gameId;
+        EXPECT_EQ(std::tuple(quit.iUserID, quit.liMoney), std::tuple(1, 5000)) << "as the login record has them";
     }
 }
 
@@ -175,12 +190,17 @@ TEST_F(StartUp, OnlyExceptionsEndItAndOnlyWhileItLives) {
 }
 
 TEST_F(StartUp, QuittingReturnsToTheTestLoginWhileThatIsLoaded) {
-    world.AddScene(AppBackCocosManager::kTestLoginScene, [] {});
-    AppBackCocosManager::m_bTestLoginLoaded = true;
+    EnterScene(AppBackCocosManager::kTestLoginScene);
     AppBackCocosManager::QuitGameWithData(std::nullopt);
     RunFrames();
     EXPECT_EQ(world.ActiveSceneName(), "IDTokenLogin");
     EXPECT_THAT(host.quits, IsEmpty());
+
+    EnterScene("Other");
+    AppBackCocosManager::QuitGameWithData(std::nullopt);
+    RunFrames();
+    EXPECT_EQ(world.ActiveSceneName(), "Other");
+    EXPECT_THAT(host.quits, SizeIs(1)) << "once it has gone, the host takes over";
 }
 
 TEST_F(StartUp, PreLoadingShowsTheSplashForItsMinimumAndHoldsThePacksIfAsked) {

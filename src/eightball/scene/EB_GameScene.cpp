@@ -60,28 +60,29 @@ void EB_GameScene::PlacePanels(MatchMediator& controller) {
                               "8ball_spralt_game_comm_ui_res", "8ball_Chat_ui_res"})
         UISpriteAtlas::AddSpriteAtlas(atlas, AssetGroup::kScene);
 
-    controller.m_ballMoveTouchLayer = PlaceAsset("8ball_BallMove", "UI Canvas/0", "BallMoveTouchLayer")
+    controller.m_ballMoveTouchLayer = PlaceAsset("8ball_BallMove", MatchLayers::kHud.canvas, "BallMoveTouchLayer")
                                           ->Find("BallMoveTouchPanel")
                                           ->GetOrAddComponent<EB_BallMoveTouchLayer>();
-    controller.m_gameMainUI = PlacePanel<EB_GameMainUI>("8ball_GameMain_UI", "UI Canvas/0", "MainUI");
-    controller.m_chatAniLayer = PlaceSorted<EB_ChatAniLayer>("8ball_ChatTextTip", "UI Canvas/10");
-    const auto props = NewPanel<EB_FaceAniLayer>("Face_Ani_Layer", "UI Canvas/20");
+    controller.m_gameMainUI = PlacePanel<EB_GameMainUI>("8ball_GameMain_UI", MatchLayers::kHud.canvas, "MainUI");
+    controller.m_chatAniLayer = PlaceSorted<EB_ChatAniLayer>("8ball_ChatTextTip", MatchLayers::kChatBubbles);
+    const auto props = NewPanel<EB_FaceAniLayer>("Face_Ani_Layer", MatchLayers::kProps);
     props->BaseOrder = 20;
     controller.m_faceAniLayer = props;
-    controller.m_playerDetailInfoLayer = PlaceSorted<EB_PlayerDetailLayer>("8ball_GameUserInfo_Layer", "UI Canvas/40");
-    controller.m_matchLayer = PlaceSorted<EB_MatchLayer>("8ball_Match_Layer", "UI Canvas/50", "Match_Layer");
-    controller.m_chatLayer = PlaceSorted<EB_ChatLayer>("8ball_Chat_UI", "UI Canvas/50", "Chat_Layer");
+    controller.m_playerDetailInfoLayer =
+        PlaceSorted<EB_PlayerDetailLayer>("8ball_GameUserInfo_Layer", MatchLayers::kPlayerCard);
+    controller.m_matchLayer = PlaceSorted<EB_MatchLayer>("8ball_Match_Layer", MatchLayers::kScreens, "Match_Layer");
+    controller.m_chatLayer = PlaceSorted<EB_ChatLayer>("8ball_Chat_UI", MatchLayers::kScreens, "Chat_Layer");
     if (AssetUtil::GetNode(AssetGroup::kScene, "8ball_Rule_Layer"))
-        controller.m_ruleLayer = PlaceSorted<EB_RuleLayer>("8ball_Rule_Layer", "UI Canvas/50", "Rule_Layer");
+        controller.m_ruleLayer = PlaceSorted<EB_RuleLayer>("8ball_Rule_Layer", MatchLayers::kDialogs, "Rule_Layer");
     PlaceSharedPanels(controller);
-    controller.m_gameResultManage = NewPanel<EB_GameResultManage>("Game_Result_Manage", "UI Canvas/50");
-    controller.m_gameAniLayer = NewPanel<EB_GameAniLayer>("Game_Ani_Layer", "UI Canvas/60");
+    controller.m_gameResultManage = NewPanel<EB_GameResultManage>("Game_Result_Manage", MatchLayers::kScreens);
+    controller.m_gameAniLayer = NewPanel<EB_GameAniLayer>("Game_Ani_Layer", MatchLayers::kBanners);
     if (EB_GuideLayer::IsNeedShowGuide())
         PlaceGuide();
 }
 
 void EB_GameScene::PlaceGuide() {
-    const auto guide = PlaceSorted<EB_GuideLayer>("8ball_Teach_Layer", "UI Canvas/70");
+    const auto guide = PlaceSorted<EB_GuideLayer>("8ball_Teach_Layer", MatchLayers::kGuide);
     guide->onShowStep.Add(this, [](int step) { EB_LogicMediator::GetInstance()->ShowByGuideStep(step); });
     guide->onEnd.Add(this, [this] {
         EB_LogicMediator::GetInstance()->ShowGuideEnd();

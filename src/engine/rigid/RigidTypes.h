@@ -2,7 +2,9 @@
 
 #include "engine/core/Math.h"
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,13 +20,43 @@ using RigidLayerMask = std::uint32_t;
 /// When two materials ask for different modes, the later one in this list decides.
 enum class CombineMode { Average, Minimum, Maximum };
 
+/// A value that falls with speed: `slow` at 0 m/s, `fast` far above `fall` m/s, with e^(-speed / fall) of the
+/// difference left. A `fall` of 0 keeps it at `slow`.
+struct SpeedCurve {
+    float slow = 0;
+    float fast = 0;
+    float fall = 0;
+
+    float At(float speed) const;
+};
+
 struct PhysicMaterial {
+    /// The friction at rest; `frictionCurve`, when set, takes its place at the speed at which the surfaces slide.
     float friction = 0.6f;
-    /// The share of the closing speed that a contact gives back.
+    /// The share of the closing speed that a contact gives back; `bounceCurve`, when set, takes its place at the
+    /// closing speed.
     float bounciness = 0;
     CombineMode frictionCombine = CombineMode::Average;
     CombineMode bounceCombine = CombineMode::Average;
+    SpeedCurve frictionCurve;
+    SpeedCurve bounceCurve;
+    /// A sphere that rolls on this surface slows by this share of gravity, whatever its speed; the larger of two
+    /// materials' counts. It takes no spin from one that slides.
+    float rollingResistance = 0;
+    /// Likewise for the speed of a sphere's rim as it spins about the upright.
+    float spinningResistance = 0;
+
+    float FrictionAt(float slidingSpeed) const {
+        return frictionCurve.fall > 0 ? frictionCurve.At(slidingSpeed) : friction;
+    }
+    float BouncinessAt(float closingSpeed) const {
+        return bounceCurve.fall > 0 ? bounceCurve.At(closingSpeed) : bounciness;
+    }
 };
+
+inline float SpeedCurve::At(float speed) const {
+    return fall > 0 ? fast + (slow - fast) * std::exp(-speed / fall) : slow;
+}
 
 struct SphereShape {
     float radius = 0.5f;
@@ -62,6 +94,10 @@ struct ColliderDef {
     bool isTrigger = false;
     /// Sensors notice this collider even while it is solid.
     bool isSensed = false;
+    /// Makes a rail of it, such as a cushion's nose: it meets a sphere this far above the sphere's centre, as a share
+    /// of its radius, and so pushes it down as well as away; and it grips only along its own x axis, since across
+    /// it the nose gives with a sphere's roll. Its faces must be upright.
+    std::optional<float> railHeight;
     /// The caller's own number, handed back in events and cast hits.
     int tag = 0;
 };

@@ -23,6 +23,11 @@ public:
     void SetAlignment(Alignment alignment) { Change(m_alignment, alignment); }
     /// Lets the font shrink down to this size until the text fits its rectangle; 0 switches that off.
     void SetShrinkToFit(float smallestSize) { ChangeLayout(m_smallestSize, smallestSize); }
+    const TextDecoration& GetDecoration() const { return m_decoration; }
+    void SetDecoration(const TextDecoration& decoration) {
+        m_decoration = decoration;
+        SetMeshDirty();
+    }
     /// Makes `<color=#RRGGBBAA>` and `</color>` tags. Off at first, so that what players type shows as typed.
     void SetRichText(bool richText) { ChangeLayout(m_options.richText, richText); }
 

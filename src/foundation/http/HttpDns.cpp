@@ -9,28 +9,30 @@
 #include "foundation/wire/Crypto.h"
 #include "foundation/wire/ServiceSettings.h"
 
-#include <algorithm>
+#include <arpa/inet.h>
 
 namespace billiards {
 namespace {
 
 constexpr int kDnsAccountId = 24;
-constexpr std::size_t kShortestDnsAnswer = 8;
+constexpr std::size_t kShortestCipherAnswer = 8;
+/// As long as "1.2.3.4".
+constexpr std::size_t kShortestPlainAnswer = 7;
 constexpr std::size_t kShortestCipherText = 10;
-constexpr std::size_t kShortestAddress = 9;
 
-/// Leaves the answer empty when the query fails.
-Routine QueryDns(std::string url, std::optional<std::string>* answer) {
+/// Leaves the answer empty when the query fails or its text is shorter than that.
+Routine QueryDns(std::string url, std::size_t shortest, std::optional<std::string>* answer) {
     const WebRequest request(std::move(url));
     while (!request.IsDone())
         co_await Wait::NextFrame();
-    if (request.Succeeded() && request.Body().size() >= kShortestDnsAnswer)
+    if (request.Succeeded() && request.Body().size() >= shortest)
         *answer = SanitizeUtf8(request.Body());
 }
 
-/// An address goes into the Host header, so it must not be able to end that line.
-bool IsUsableAddress(std::string_view address) {
-    return address.size() >= kShortestAddress && std::ranges::all_of(address, [](char c) { return c > ' '; });
+/// An IPv4 address in dotted decimal or an IPv6 address; nothing else can go into the Host header or be connected to.
+bool IsUsableAddress(const std::string& address) {
+    in6_addr bytes{};
+    return inet_pton(AF_INET, address.c_str(), &bytes) == 1 || inet_pton(AF_INET6, address.c_str(), &bytes) == 1;
 }
 
 } // namespace
@@ -51,7 +53,7 @@ Routine HttpDns::GetDPlusIPArr(std::string host, std::function<void()> onAnswer)
         fmt::format("http://{}/d?dn={}&id={}", settings.httpDnsAddress, encryptedHost, kDnsAccountId);
     const std::string plainUrl = fmt::format("http://{}/d?dn={}.", settings.httpDnsAddress, host);
     std::optional<std::string> answer;
-    co_await QueryDns(encryptedUrl, &answer);
+    co_await QueryDns(encryptedUrl, kShortestCipherAnswer, &answer);
     if (answer) {
         try {
             answer = DesEcbPKCS7Decrypt(*answer, settings.httpDnsKey);
@@ -59,7 +61,7 @@ Routine HttpDns::GetDPlusIPArr(std::string host, std::function<void()> onAnswer)
             co_return;
         }
     } else {
-        co_await QueryDns(plainUrl, &answer);
+        co_await QueryDns(plainUrl, kShortestPlainAnswer, &answer);
     }
 
     // Another lookup of the same transport may have finished meanwhile.
@@ -71,8 +73,8 @@ Routine HttpDns::GetDPlusIPArr(std::string host, std::function<void()> onAnswer)
 
 void HttpDns::AddAddresses(const std::string& answer) {
     for (const std::string& part : Split(answer, ";")) {
-        if (IsUsableAddress(Trim(part))) {
-            m_lisDplusIPS.emplace_back(Trim(part));
+        if (const std::string address(Trim(part)); IsUsableAddress(address)) {
+            m_lisDplusIPS.push_back(address);
             Log::Info("dplus:{} add:{}", answer, m_lisDplusIPS.back());
         }
     }

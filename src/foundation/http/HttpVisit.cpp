@@ -17,8 +17,12 @@ constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
 std::string ReadUntilClosed(CAsyncTcpClient& connection) {
     std::string received;
     std::uint8_t buffer[kReadChunkSize];
-    for (ByteView chunk; !(chunk = connection.Receive(buffer)).empty();)
+    for (ByteView chunk; !(chunk = connection.Receive(buffer)).empty();) {
+        if (received.size() + chunk.size() > HttpVisit::kMostResponseBytes)
+            throw std::runtime_error(
+                fmt::format("CSimpleHttp the response is larger than {} bytes", HttpVisit::kMostResponseBytes));
         received += AsText(chunk);
+    }
     return received;
 }
 
@@ -71,7 +75,8 @@ bool HttpVisit::VisitPlain(const Url& url, const std::string& hostHeader) {
 bool HttpVisit::VisitSecure(const Url& url) {
     if (m_cancel.stop_requested())
         throw std::runtime_error("user cancelled https request.");
-    WebRequest request(url.ToString(), {.contentType = kFormContentType,
+    WebRequest request(url.ToString(), {.maxBytes = HttpVisit::kMostResponseBytes,
+                                        .contentType = kFormContentType,
                                         .body = m_request.post ? m_request.postData : "",
                                         .userAgent = kUserAgent,
                                         .http10 = true});

@@ -24,9 +24,13 @@ public:
         AddrInfoFunc addressHook;
     };
 
+    /// A lobby reply of a thousand servers is some 60 kB of Base64; what is far beyond that is no reply.
+    static constexpr std::size_t kMostResponseBytes = std::size_t{4} << 20;
+
     explicit HttpVisit(Request request) : m_request(std::move(request)) {}
 
-    /// Runs the visit on the calling thread. A server that sends nothing leaves it not done.
+    /// Runs the visit on the calling thread. A server that sends nothing leaves it not done; one that sends more than
+    /// kMostResponseBytes, status line and headers included, fails it.
     void Run();
     /// Safe on any thread; makes Run end soon with an error.
     void Cancel() { m_cancel.request_stop(); }

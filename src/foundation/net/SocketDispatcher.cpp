@@ -8,6 +8,7 @@ namespace billiards {
 namespace {
 
 constexpr std::size_t kReceiveBufferSize = 4096;
+constexpr std::string_view kEndOfProxyReply = "\r\n\r\n";
 constexpr std::uint32_t kMaxPort = 65535;
 
 } // namespace
@@ -79,6 +80,7 @@ bool SocketDispatcher::WalkProxies() {
         Raise(SocketStatus::kProxy, m_route.Address());
         m_proxy.Init();
         m_proxy.SetConnectInfo(m_route.aimHost, m_route.aimPort);
+        m_proxyReply.clear();
         if (Attempt(index))
             return true;
         Raise(SocketStatus::kProxyNotLink, m_route.Address());
@@ -214,14 +216,30 @@ bool SocketDispatcher::OnReceived(ByteView bytes) {
     return awaitsTunnel ? OnProxyReply(bytes) : OnFrameBytes(bytes);
 }
 
-bool SocketDispatcher::OnProxyReply(ByteView reply) {
-    if (m_proxy.JudgeConnectInfoSuccess(reply) == TunnelStatus::None) {
-        Raise(SocketStatus::kNotLink,
-              SocketDetailInfo{"SocketDispatcher Proxy connect fail," + m_route.AddressAndAim()});
-        return false;
+bool SocketDispatcher::OnProxyReply(ByteView bytes) {
+    m_proxyReply.insert(m_proxyReply.end(), bytes.begin(), bytes.end());
+    const std::string_view received = AsText(m_proxyReply);
+    const std::size_t blankLine = received.find(kEndOfProxyReply);
+    const std::size_t replySize =
+        blankLine == std::string_view::npos ? received.size() : blankLine + kEndOfProxyReply.size();
+    if (replySize > kMostProxyReplyBytes) {
+        Log::Error("SocketDispatcher the proxy's reply is longer than {} bytes", kMostProxyReplyBytes);
+        return RefuseProxy();
     }
+    if (blankLine == std::string_view::npos)
+        return true;
+    if (m_proxy.JudgeConnectInfoSuccess(AsBytes(received.substr(0, replySize))) == TunnelStatus::None)
+        return RefuseProxy();
     Raise(SocketStatus::kLinkSuccess, m_route.Address() + ",Proxy Mode=" + m_route.ProxyMode());
-    return true;
+    // The server may speak first, and its bytes may have come along with the proxy's.
+    const Bytes serverBytes(m_proxyReply.begin() + static_cast<std::ptrdiff_t>(replySize), m_proxyReply.end());
+    m_proxyReply.clear();
+    return serverBytes.empty() || OnFrameBytes(serverBytes);
+}
+
+bool SocketDispatcher::RefuseProxy() {
+    Raise(SocketStatus::kNotLink, SocketDetailInfo{"SocketDispatcher Proxy connect fail," + m_route.AddressAndAim()});
+    return false;
 }
 
 bool SocketDispatcher::OnFrameBytes(ByteView bytes) {

@@ -20,6 +20,8 @@ public:
     static constexpr int kNothingToSendOn = -1;
     static constexpr int kSendFailed = -3;
     static constexpr std::chrono::milliseconds kConnectTimeout{5000};
+    /// A proxy's reply is a status line and a few headers, up to a blank line; a longer one is a refusal.
+    static constexpr std::size_t kMostProxyReplyBytes = 8192;
 
     SocketDispatcher(std::string strKey, std::shared_ptr<IAesDec> aesDec, std::shared_ptr<IDataPack> dataPack,
                      std::shared_ptr<ILogicDataPack> logicDataBale,
@@ -69,7 +71,9 @@ private:
     // These run on the receiving thread; false ends it.
     void ReceiveUntilClosed();
     bool OnReceived(ByteView bytes);
-    bool OnProxyReply(ByteView reply);
+    /// Gathers the proxy's reply up to its blank line, then frames what follows it.
+    bool OnProxyReply(ByteView bytes);
+    bool RefuseProxy();
     bool OnFrameBytes(ByteView bytes);
 
     std::string m_strKey;
@@ -82,6 +86,8 @@ private:
     std::string m_proxyAimIp;
     int m_iProxyAimPort = 0;
     HttpProxy m_proxy;
+    /// What the proxy has sent so far; only the receiving thread touches it.
+    Bytes m_proxyReply;
 
     Route m_route;
     std::unique_ptr<CAsyncTcpClient> m_socket;

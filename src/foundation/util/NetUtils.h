@@ -6,7 +6,8 @@
 namespace billiards {
 
 struct NetUtils {
-    /// The inverse of Tools::GetStrIP; each number keeps its low eight bits. Throws std::invalid_argument.
+    /// The inverse of Tools::GetStrIP. Throws std::invalid_argument, naming the text, unless the text is four numbers
+    /// from 0 to 255 written in decimal digits and joined by dots.
     static std::int32_t LiteralIp2Int(std::string_view literalIp);
 };
 

@@ -150,6 +150,7 @@ void BLD_LobbyLayer::BindButtons() {
 }
 
 void BLD_LobbyLayer::Show(bool bShow) {
+    BLD_SoundManage::PlayEffectSound("sound_8ball_tolobby");
     if (bShow)
         Appear();
     else
@@ -163,7 +164,6 @@ void BLD_LobbyLayer::Show(bool bShow) {
 
 void BLD_LobbyLayer::Appear() {
     GetNode().SetActive(true);
-    BLD_SoundManage::PlayEffectSound("sound_8ball_tolobby");
     RefreshMoney();
     StartTimer(PlayClip("8ball_anim_eff_cut_003"));
 }
@@ -194,15 +194,20 @@ void BLD_LobbyLayer::DecideWhatToWaitFor() {
     using enum WaitEvent_OnShowing;
     const GlobeData& data = GlobeData::GetInstance();
     m_waitEvent_OnShowing = WES_NONE;
-    if (data.m_pKinetUserLoginData.iServerIP != 0) {
+    if (data.m_pKinetUserLoginData.iServerIP != 0)
         m_waitEvent_OnShowing = WES_BLOCK_GAME;
-    } else if (data.FindAllRoomInfo(BLD_Define::kEightBall, 1).empty()) {
+    else if (RequestMissingRoomInfo())
         m_waitEvent_OnShowing = WES_GET_ROOM_INFO;
+}
+
+bool BLD_LobbyLayer::RequestMissingRoomInfo() {
+    if (GlobeData::GetInstance().FindAllRoomInfo(BLD_Define::kEightBall, 1).empty())
         BaseHttpSendMsg::SendHttpRoomInfoReq();
-    } else if (!BLD_PlayerNode::IsHaveGameInfo) {
-        m_waitEvent_OnShowing = WES_GET_ROOM_INFO;
+    else if (!BLD_PlayerNode::IsHaveGameInfo)
         BaseHttpSendMsg::SendGetOneUserGameInfoReq();
-    }
+    else
+        return false;
+    return true;
 }
 
 void BLD_LobbyLayer::OnTimer() {
@@ -236,8 +241,12 @@ void BLD_LobbyLayer::EnterNamedServer() {
     KinetUserLoginDataDef& login = GlobeData::GetInstance().m_pKinetUserLoginData;
     login.iServerIP = 0;
     CallAfter(kEnterDelaySeconds, [this, gameId = login.iGameID] {
-        if (!BLD_LogicMediator::EnterGame(gameId))
-            GiveUpDirectEntry();
+        if (BLD_LogicMediator::EnterGame(gameId))
+            return;
+        GiveUpDirectEntry();
+        // The host's server needed no rooms, so the lobby has none yet.
+        if (RequestMissingRoomInfo())
+            m_waitEvent_OnShowing = WaitEvent_OnShowing::WES_GET_ROOM_INFO;
     });
 }
 

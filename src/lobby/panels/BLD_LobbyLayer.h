@@ -43,6 +43,8 @@ private:
     float PlayClip(std::string_view name);
     void Appear();
     void DecideWhatToWaitFor();
+    /// Asks the lobby service for the rooms, or else the statistics, when they are missing; false when neither is.
+    static bool RequestMissingRoomInfo();
     /// At the end of the opening clip.
     void OnTimer() override;
     void ActOnWaitEvent();

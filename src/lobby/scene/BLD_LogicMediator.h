@@ -27,7 +27,9 @@ public:
     Handle<BLD_RuleLayer> m_ruleLayer;
     /// The lobby stays hidden and enters a room by itself. It ends when the player comes back from a match, or when
     /// that room cannot be entered.
-    bool BDirectEnterRoom = true;
+    bool BDirectEnterRoom = s_bDirectEnterFromHost;
+    /// What BDirectEnterRoom starts as. A host that opens the lobby for the player to choose a room turns it off.
+    static inline bool s_bDirectEnterFromHost = true;
 
     /// Made at first use.
     static BLD_LogicMediator& GetInstance();

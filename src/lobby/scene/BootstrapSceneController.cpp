@@ -23,6 +23,14 @@ const char* MatchSceneOf(GameDefine::GameIdEnum game) {
     }
 }
 
+/// The bootstrap has no texts of its own yet, so it words its one error in the account's language here.
+std::string LoadErrorInAccountsLanguage(int number) {
+    constexpr int kIndonesian = 0;
+    if (GlobeData::GetInstance().m_pKinetUserLoginData.iLaguageType == kIndonesian)
+        return BLD_BaseScene::LoadErrorText('B', number);
+    return fmt::format("The game data could not be loaded!\n[Err B{}]", number);
+}
+
 } // namespace
 
 std::optional<SceneInitInfo> BootstrapSceneController::GetSceneInitInfo() {
@@ -55,7 +63,7 @@ void BootstrapSceneController::ChooseAndDisplayGameScene() {
 }
 
 void BootstrapSceneController::GiveUpLoading(int number, const std::string& detail) {
-    AppBackCocosManager::QuitGame_ErrMsgOnly(LoadErrorText('B', number), "[bld]" + detail);
+    AppBackCocosManager::QuitGame_ErrMsgOnly(LoadErrorInAccountsLanguage(number), "[bld]" + detail);
 }
 
 void BootstrapSceneController::Destory() {

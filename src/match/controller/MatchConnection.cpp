@@ -46,7 +46,7 @@ void MatchConnection::HandleInsideMsg(const std::string& strMsgType, const MsgCo
     if (MustQuitType != QuitType::QT_NONE || HandleMatchEvent(strMsgType, msgContent))
         return;
     if (strMsgType == SocketStatus::kLinkSuccess) {
-        m_bRetryConnect = false;
+        // A retry is not over yet: a server that accepts and hangs up at once would have it retry for ever.
         m_bSocketFirstSuccess = true;
     } else if (strMsgType == SocketStatus::kError || strMsgType == SocketStatus::kNotLink ||
                strMsgType == AG_GameDefine::TEST_NET_DELAY_TOO_LONG) {
@@ -69,8 +69,11 @@ void MatchConnection::NoteKickOut(int result) {
 }
 
 bool MatchConnection::NoteAuthenRes(const AuthenResDef& reply) {
-    if (reply.ErrorCode <= 0)
+    if (reply.ErrorCode <= 0) {
+        // The server has taken the player back, which is what the retry was for.
+        m_bRetryConnect = false;
         return true;
+    }
     if (reply.ErrorCode == AuthenResDef::kInOtherGame) {
         if (FollowToOtherServer(reply))
             return false;

@@ -67,6 +67,7 @@ private:
     const char* m_name;
     int m_gameId;
     bool m_bSocketFirstSuccess = false;
+    /// From a retry until the server accepts the login again; a failure meanwhile gives up.
     bool m_bRetryConnect = false;
     bool m_bEnterBackGround = false;
     bool m_bEnterBackGroundDisConnect = false;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/input/PointerSystem.h"
 #include "foundation/dispatch/SimpleMsgDispatch.h"
 #include "foundation/scene/TransformUtil.h"
@@ -89,7 +90,8 @@ void MatchScene::InitBefore() {
         RecordState(AppBehaviorDefine::V_COMM_GAME_SHOW, m_iGameID, m_traits.statisticsTag);
 
     CheckScreen_Step1();
-    AdaptUI_Default();
+    if (m_traits.adaptsCanvases)
+        AdaptUI_Default();
     AddBlackMask_OutSafeArea(ScreenFit::kWidestLongSide);
     AddLoadingLayer(m_traits.showType, m_traits.loadedKey);
 }
@@ -200,18 +202,21 @@ void MatchScene::InitMediator() {
 void MatchScene::PlaceTestOverlay() const {
     // The overlay belongs to the developer tools, so it is known here only by name.
     if (AgentProfiles::IsTest() && Registry::Global().FindComponent("TestScript"))
-        UIRoot::Place(m_traits.testOverlay, "UI Canvas/80");
+        UIRoot::Place(m_traits.testOverlay, MatchLayers::kTestTools.canvas);
 }
 
 void MatchScene::PlaceSharedPanels(MatchMediator& controller) {
-    controller.m_stickTouchLayer = UIRoot::Find("UI Canvas/0/StickTouchPanel")->GetOrAddComponent<StickTouchLayer>();
-    controller.m_setLayer = PlaceSorted<BLD_SetLayer>("8ball_set_Layer", "UI Canvas/50", "Set_Layer");
+    controller.m_stickTouchLayer =
+        UIRoot::Find(MatchLayers::kHud.canvas)->Find("StickTouchPanel")->GetOrAddComponent<StickTouchLayer>();
+    controller.m_setLayer = PlaceSorted<BLD_SetLayer>("8ball_set_Layer", MatchLayers::kDialogs, "Set_Layer");
     controller.m_ballSideLayer =
-        PlaceSorted<BallSideLayer>("8ball_SetBallSide_Layer", "UI Canvas/50", "BallSide_Layer");
+        PlaceSorted<BallSideLayer>("8ball_SetBallSide_Layer", MatchLayers::kScreens, "BallSide_Layer");
 }
 
-Handle<Node> MatchScene::Sorted(Handle<Node> panel) {
-    CommonMethod::AjustOrder(panel);
+Handle<Node> MatchScene::SortInto(Handle<Node> panel, PanelLayer layer) {
+    if (UIRoot::Find(layer.canvas)->GetComponent<Canvas>()->GetSortingOrder() != layer.order)
+        panel->GetOrAddComponent<Canvas>();
+    CommonMethod::AjustOrder(panel, layer.order);
     return panel;
 }
 

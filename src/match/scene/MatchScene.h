@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "lobby/scene/BLD_BaseScene.h"
+#include "match/scene/MatchLayers.h"
 
 namespace billiards {
 
@@ -37,6 +38,8 @@ protected:
         int newGameVersion;
         /// The built-in template with the game's developer tools.
         const char* testOverlay;
+        /// Whether the canvases follow the screen's shape (AdaptUI_Default), or keep what the scene's UI gives them.
+        bool adaptsCanvases = true;
     };
 
     /// `firstStart` is the game's flag for the whole process.
@@ -54,15 +57,15 @@ protected:
 
     /// The panels that both games take from the same templates.
     static void PlaceSharedPanels(MatchMediator& controller);
-    /// Like PlacePanel, and sorted with its layer.
+    /// Like PlacePanel, and sorted into its layer.
     template <class T>
-    static Handle<T> PlaceSorted(const std::string& asset, std::string_view layerPath, std::string_view name = {}) {
-        return Sorted(PlaceAsset(asset, layerPath, name))->GetOrAddComponent<T>();
+    static Handle<T> PlaceSorted(const std::string& asset, PanelLayer layer, std::string_view name = {}) {
+        return SortInto(PlaceAsset(asset, layer.canvas, name), layer)->GetOrAddComponent<T>();
     }
     /// A panel that builds its own content.
     template <class T>
-    static Handle<T> NewPanel(const std::string& name, std::string_view layerPath) {
-        return Sorted(NewLayerNode(name, layerPath))->AddComponent<T>();
+    static Handle<T> NewPanel(const std::string& name, PanelLayer layer) {
+        return SortInto(NewLayerNode(name, layer.canvas), layer)->AddComponent<T>();
     }
 
     Handle<MatchMediator> m_controller;
@@ -90,7 +93,9 @@ private:
     void HandleEngineLog(const LogEntry& entry);
     void BackLobbyWithError(std::string strErrMsg, const std::string& strException, std::string streExInfo);
     static void AimAtEnterServer();
-    static Handle<Node> Sorted(Handle<Node> panel);
+    /// Raises the panel's sorting orders by the layer's. One that lies above the rest of its canvas gets a canvas of
+    /// its own.
+    static Handle<Node> SortInto(Handle<Node> panel, PanelLayer layer);
     static Handle<Node> NewLayerNode(const std::string& name, std::string_view layerPath);
 
     Traits m_traits;

@@ -21,7 +21,7 @@ ColliderDef BoardUnitShape::CreateCloth(const TableMeasures& table, const Physic
 }
 
 std::array<ColliderDef, 3> BoardUnitShape::CreateBoard(const CushionMeasures& cushion, float height,
-                                                       const PhysicMaterial& material) {
+                                                       const PhysicMaterial& material, float noseHeight) {
     const auto plate = [&](const char* part, TablePoint faceCentre, float yaw, float length) {
         const Quaternion turn = Quaternion::AngleAxis(yaw, Vector3::Up());
         return ColliderDef{.name = std::string(cushion.name) + part,
@@ -30,7 +30,8 @@ std::array<ColliderDef, 3> BoardUnitShape::CreateBoard(const CushionMeasures& cu
                                Vector3(faceCentre.x, height, faceCentre.z) - turn * Vector3(0, 0, kPlateDepth / 2),
                            .rotation = turn,
                            .layer = TableLayers::LI_TABLE_BOARD,
-                           .material = material};
+                           .material = material,
+                           .railHeight = noseHeight};
     };
     const JawMeasures& left = cushion.left;
     const JawMeasures& right = cushion.right;

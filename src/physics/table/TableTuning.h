@@ -10,41 +10,93 @@ namespace billiards {
 enum class DragChangeTypeDef { NONE, LINEAR, SQUARE, EXPONENTIAL_OF_2 };
 
 /// How a table plays, in kilograms, metres and seconds. The drags and the stop speed may be changed at any time;
-/// the rest is read when the table is built.
+/// the rest is read when the table is built. Each table has a whole set of its own, so that one can be tuned without
+/// touching the other.
 struct TableTuning {
-    float m_fBallMass = 0.17f;
+    float m_fBallMass;
     /// The cue ball's speed at full power.
-    float m_fBallMaxVelocity = 8;
-    float m_fBallMaxAngularVelocity = 500;
-    float m_fBallDrag = 0.03f;
-    /// Through the cloth's grip this is also the rolling resistance.
-    float m_fBallAngularDrag = 0.45f;
+    float m_fBallMaxVelocity;
+    float m_fBallMaxAngularVelocity;
+    float m_fBallDrag;
+    /// Through the cloth's grip a rolling ball slows by (5 drag + 2 angular drag) / 7 of its speed each second, on
+    /// top of the cloth's even rolling resistance.
+    float m_fBallAngularDrag;
     /// The rim speed below which the angular drag ramps up. Must be above 0.
-    float m_fVelocityChangeDrag = 0.6f;
+    float m_fVelocityChangeDrag;
     /// The drags at standstill.
-    float m_fBallMaxDrag = 1;
-    float m_fBallAngualerMaxDrag = 5.7f;
-    DragChangeTypeDef m_dragChangeType = DragChangeTypeDef::SQUARE;
-    float m_fBallStopVelocity = 0.01f;
+    float m_fBallMaxDrag;
+    float m_fBallAngualerMaxDrag;
+    DragChangeTypeDef m_dragChangeType;
+    float m_fBallStopVelocity;
     /// A ball outside this box, which is centred on the cloth's height, does not keep a shot going.
-    Cube m_tfmPermittedSpace{.size = {4.6f, 1, 3.2f}};
+    Cube m_tfmPermittedSpace;
 
-    PhysicMaterial ballMaterial{.friction = 0.03f, .bounciness = 0.95f};
-    PhysicMaterial clothMaterial{0.2f, 0, CombineMode::Maximum, CombineMode::Minimum};
-    PhysicMaterial cushionMaterial{0.2f, 0.8f, CombineMode::Maximum, CombineMode::Minimum};
+    PhysicMaterial ballMaterial;
+    PhysicMaterial clothMaterial;
+    PhysicMaterial cushionMaterial;
+    /// How far above a ball's centre the nose of a cushion meets it, as a share of the radius.
+    float cushionNoseHeight;
 
-    static TableTuning For(TableKind kind) {
-        TableTuning tuning;
-        if (kind == TableKind::Snooker) {
-            tuning.m_fBallMaxVelocity = 10;
-            tuning.m_fBallMaxAngularVelocity = 400;
-            tuning.m_fBallDrag = 0.04f;
-            tuning.m_fVelocityChangeDrag = 0.9f;
-            tuning.m_fBallStopVelocity = 0.015f;
-            tuning.clothMaterial.friction = 0.3f;
-        }
-        return tuning;
-    }
+    static const TableTuning& For(TableKind kind);
 };
+
+/// Ball on ball friction after Alciatore's measurements: 0.118 for surfaces that barely slide, 0.01 for fast ones.
+inline constexpr SpeedCurve kPhenolicFriction{.slow = 0.118f, .fast = 0.00995f, .fall = 0.919f};
+
+inline constexpr TableTuning kPoolTuning{
+    .m_fBallMass = 0.17f,
+    .m_fBallMaxVelocity = 11.5f,
+    .m_fBallMaxAngularVelocity = 500,
+    .m_fBallDrag = 0,
+    .m_fBallAngularDrag = 0,
+    .m_fVelocityChangeDrag = 0.1f,
+    .m_fBallMaxDrag = 1,
+    .m_fBallAngualerMaxDrag = 3,
+    .m_dragChangeType = DragChangeTypeDef::SQUARE,
+    .m_fBallStopVelocity = 0.005f,
+    .m_tfmPermittedSpace = {.size = {4.6f, 1, 3.2f}},
+    .ballMaterial = {.friction = 0.118f, .bounciness = 0.965f, .frictionCurve = kPhenolicFriction},
+    .clothMaterial = {.friction = 0.2f,
+                      .frictionCombine = CombineMode::Maximum,
+                      .bounceCombine = CombineMode::Minimum,
+                      .rollingResistance = 0.01f,
+                      .spinningResistance = 0.2f},
+    .cushionMaterial = {.friction = 0.2f,
+                        .bounciness = 0.92f,
+                        .frictionCombine = CombineMode::Maximum,
+                        .bounceCombine = CombineMode::Minimum,
+                        .bounceCurve = {.slow = 0.92f, .fast = 0.62f, .fall = 4}},
+    .cushionNoseHeight = 0.26f,
+};
+
+inline constexpr TableTuning kSnookerTuning{
+    .m_fBallMass = 0.17f,
+    .m_fBallMaxVelocity = 10,
+    .m_fBallMaxAngularVelocity = 400,
+    .m_fBallDrag = 0,
+    .m_fBallAngularDrag = 0,
+    .m_fVelocityChangeDrag = 0.1f,
+    .m_fBallMaxDrag = 1,
+    .m_fBallAngualerMaxDrag = 3,
+    .m_dragChangeType = DragChangeTypeDef::SQUARE,
+    .m_fBallStopVelocity = 0.005f,
+    .m_tfmPermittedSpace = {.size = {4.6f, 1, 3.2f}},
+    .ballMaterial = {.friction = 0.118f, .bounciness = 0.95f, .frictionCurve = kPhenolicFriction},
+    .clothMaterial = {.friction = 0.3f,
+                      .frictionCombine = CombineMode::Maximum,
+                      .bounceCombine = CombineMode::Minimum,
+                      .rollingResistance = 0.01f,
+                      .spinningResistance = 0.3f},
+    .cushionMaterial = {.friction = 0.2f,
+                        .bounciness = 0.92f,
+                        .frictionCombine = CombineMode::Maximum,
+                        .bounceCombine = CombineMode::Minimum,
+                        .bounceCurve = {.slow = 0.92f, .fast = 0.62f, .fall = 4}},
+    .cushionNoseHeight = 0.26f,
+};
+
+inline const TableTuning& TableTuning::For(TableKind kind) {
+    return kind == TableKind::Pool ? kPoolTuning : kSnookerTuning;
+}
 
 } // namespace billiards

@@ -17,9 +17,11 @@ HeadIcon_Manage& HeadIcon_Manage::GetInstance() {
 
 std::shared_ptr<Texture> HeadIcon_Manage::DecodePicture(ByteView file) {
     try {
+        RefuseOversizedPicture(file);
         // A photograph is far larger than the frame that it is shown in.
         return std::make_shared<Texture>(Bitmap::Decode(file), TextureOptions{.mipmaps = true});
-    } catch (const DataError&) {
+    } catch (const DataError& error) {
+        Log::Info("An avatar is refused: {}", error.what());
         return nullptr;
     }
 }

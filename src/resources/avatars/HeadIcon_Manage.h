@@ -22,7 +22,7 @@ class HeadIcon_Manage final : public Component {
 public:
     /// Each scene gets a new one at its first use.
     static HeadIcon_Manage& GetInstance();
-    /// Null for anything but a whole PNG or JPEG file.
+    /// Null for anything but a whole PNG or JPEG file of at most kLargestPictureSide a side.
     static std::shared_ptr<Texture> DecodePicture(ByteView file);
 
     /// Requests for one address that wait together share a fetch. Returns the request's index, from 1.

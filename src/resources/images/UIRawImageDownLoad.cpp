@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "foundation/http/Url.h"
 #include "foundation/util/FileTools.h"
@@ -134,7 +135,16 @@ std::string UIRawImageDownLoad::GetUrl(const std::string& filePath) {
 }
 
 std::shared_ptr<Sprite> UIRawImageDownLoad::GetSprite(const std::string& filePath) {
-    return ImageTools::GetSprite(filePath);
+    const std::optional<Bytes> image = ImageTools::GetImage(filePath);
+    try {
+        if (!image)
+            return nullptr;
+        RefuseOversizedPicture(*image);
+        return ImageTools::WholeSprite(Texture::FromImageFile(*image));
+    } catch (const DataError& error) {
+        Log::Error("Exception={}", error.what());
+        return nullptr;
+    }
 }
 
 } // namespace billiards

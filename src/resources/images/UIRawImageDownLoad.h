@@ -46,7 +46,7 @@ public:
     static void SetUrl(const std::string& filePath, const std::string& strImgUrl);
     static int GetTime(const std::string& filePath);
     static std::string GetUrl(const std::string& filePath);
-    /// Null for a file that is no picture.
+    /// Null for a file that is no picture, or one of more than kLargestPictureSide a side.
     static std::shared_ptr<Sprite> GetSprite(const std::string& filePath);
 
 private:

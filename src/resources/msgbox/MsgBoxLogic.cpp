@@ -18,12 +18,13 @@ void MsgBoxLogic::Present(Content content) {
 }
 
 void MsgBoxLogic::Press(std::string_view button, const SEL_MenuHandler& handler) {
-    // Copy first: the handler may show another box and replace itself.
-    if (const SEL_MenuHandler run = handler) {
+    // Copy first, and hide before it runs: the handler may show another box, which must then stay.
+    const SEL_MenuHandler run = handler;
+    CallVisible(false);
+    if (run) {
         Log::Info("MsgBox.{} clicked. SEL_MenuHandler", button);
         run();
     }
-    CallVisible(false);
 }
 
 } // namespace billiards

@@ -18,7 +18,7 @@ protected:
     virtual void UpdateTimer() = 0;
     /// A panel lays itself out and starts or stops its count-down here, and keeps m_bShow true to the facts.
     virtual void CallVisible(bool bVisible) { m_bShow = bVisible; }
-    /// These run the handler and then hide the box, also one that the handler has just shown.
+    /// These hide the box and then run the handler, which may show the next box.
     virtual void CallClickConfirm() { Press("CallClickConfirm", m_confirmHandler); }
     virtual void CallClickCancel() { Press("CallClickCancel", m_cancelHandler); }
 

@@ -1,5 +1,6 @@
 #include "resources/packs/PackFetcher.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/packs/PackFile.h"
@@ -9,12 +10,20 @@
 #include "resources/packs/AssetUtil.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace billiards {
 namespace {
 
 constexpr int kTriesPerServer = 10;
+/// Real seconds that a server has for all its tries at one file. A healthy server sends our largest pack in a fraction
+/// of that; one that trickles or stays silent would otherwise hold the player for ten of the transport's time-outs.
+constexpr double kServerSecondsPerFile = 30;
+/// No answer comes near this: the largest pack is a tenth of it. An endless one stops here, not at the transport's cap.
+constexpr std::size_t kLargestAnswerBytes = std::size_t{64} << 20;
+/// A download is reported in steps of a hundredth, so that one which trickles repeats its report, as a stall does.
+constexpr float kProgressSteps = 100;
 constexpr std::size_t kMd5Digits = 32;
 constexpr const char* kZipMarkerSuffix = ".bak";
 
@@ -221,11 +230,12 @@ Routine PackFetcher::UpdatePacks() {
 }
 
 Routine PackFetcher::TryManifest() {
-    co_await Request(m_mode->GetAssetBundleName(), Content::Manifest, nullptr);
+    // Reported while it comes too, so that a server that holds it back is seen to stall.
+    const Step step{LoadStage::kManifest};
+    co_await Request(m_mode->GetAssetBundleName(), Content::Manifest, step);
     if (!m_succeeded)
         co_return;
     QueueChangedPacks(PackManifest::Read(m_pWebRequest->Body(), m_mode->GetAssetBundleManifestName()));
-    const Step step{LoadStage::kManifest};
     co_await Report(step, 1);
 }
 
@@ -276,7 +286,8 @@ Routine PackFetcher::Retry(Route route, Routine (PackFetcher::*attempt)()) {
 
     for (const std::string& base : bases) {
         m_strAssetBundleDownloadPath = base;
-        for (int tries = 0; tries < kTriesPerServer; ++tries) {
+        m_serverDeadline = Clock::RealTime() + kServerSecondsPerFile;
+        for (int tries = 0; tries < kTriesPerServer && !ServerTimeIsUp(); ++tries) {
             if (tries > 0 && route.pauseSeconds > 0)
                 co_await Wait::Seconds(route.pauseSeconds);
             co_await (this->*attempt)();
@@ -287,24 +298,31 @@ Routine PackFetcher::Retry(Route route, Routine (PackFetcher::*attempt)()) {
 }
 
 Routine PackFetcher::Download(std::string path, std::string localName, Content content, Step step) {
-    co_await Request(path, content, &step);
+    co_await Request(path, content, step);
     m_succeeded = m_succeeded && Save(m_pWebRequest->Body(), localName);
     m_pWebRequest.reset();
     if (m_succeeded)
         co_await Report(step, 1);
 }
 
-Routine PackFetcher::Request(std::string path, Content content, const Step* step) {
-    m_pWebRequest =
-        std::make_unique<WebRequest>(m_strAssetBundleDownloadPath + path + "?v=" + m_mode->GetAssetBundleVer());
-    do {
-        if (step)
-            co_await Report(*step, m_pWebRequest->Progress());
-        else
-            co_await Wait::NextFrame();
-    } while (!m_pWebRequest->IsDone());
+bool PackFetcher::ServerTimeIsUp() const {
+    return Clock::RealTime() >= m_serverDeadline;
+}
 
-    const std::string fault = m_pWebRequest->Succeeded() ? FaultOfAnswer(path, content) : m_pWebRequest->Error();
+Routine PackFetcher::Request(std::string path, Content content, Step step) {
+    WebRequest::Options limits;
+    limits.maxBytes = kLargestAnswerBytes;
+    m_pWebRequest = std::make_unique<WebRequest>(
+        m_strAssetBundleDownloadPath + path + "?v=" + m_mode->GetAssetBundleVer(), std::move(limits));
+    do
+        co_await Report(step, std::floor(m_pWebRequest->Progress() * kProgressSteps) / kProgressSteps);
+    while (!m_pWebRequest->IsDone() && !ServerTimeIsUp());
+
+    std::string fault;
+    if (!m_pWebRequest->IsDone())
+        fault = fmt::format("No answer within {} s", kServerSecondsPerFile);
+    else
+        fault = m_pWebRequest->Succeeded() ? FaultOfAnswer(path, content) : m_pWebRequest->Error();
     m_succeeded = fault.empty();
     if (m_succeeded)
         co_return;

@@ -75,7 +75,9 @@ private:
 
     Routine Retry(Route route, Routine (PackFetcher::*attempt)());
     Routine Download(std::string path, std::string localName, Content content, Step step);
-    Routine Request(std::string path, Content content, const Step* step);
+    /// Reports the step on every frame until the answer is in.
+    Routine Request(std::string path, Content content, Step step);
+    bool ServerTimeIsUp() const;
     std::string FaultOfAnswer(const std::string& path, Content content) const;
     bool Save(ByteView content, const std::string& localName);
     Routine Report(Step step, float progress);
@@ -89,6 +91,8 @@ private:
     std::vector<AssetBundleData> m_lisDownloadAssetBundleData;
     int m_iCurrentNum = 0;
 
+    /// The real time by which the server in use must have sent the file.
+    double m_serverDeadline = 0;
     /// The outcome of the latest request, try or stage.
     bool m_succeeded = false;
     std::unique_ptr<WebRequest> m_pWebRequest;

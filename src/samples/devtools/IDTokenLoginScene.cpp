@@ -9,7 +9,6 @@
 #include "foundation/util/NetUtils.h"
 #include "foundation/util/Strings.h"
 #include "shell/data/GameDefine.h"
-#include "shell/host/AppBackCocosManager.h"
 #include "shell/start/AppDelegate.h"
 
 #include <array>
@@ -94,7 +93,6 @@ void IDTokenLoginScene::SaveCacheString(std::string_view key, std::string value)
 }
 
 void IDTokenLoginScene::OnCreate() {
-    AppBackCocosManager::m_bTestLoginLoaded = true;
     for (const StoredInput& input : kStoredInputs) {
         auto& field = LoginWidget<InputField>(input.node);
         field.SetTextWithoutNotify(StoredText(input));

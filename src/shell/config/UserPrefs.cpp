@@ -56,9 +56,10 @@ float UserPrefs::GetFloat(const std::string& key, float defaultValue) {
 
 std::string UserPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     const Entries& entries = Loaded();
-    if (key == kGuestCodeKey)
-        return CredentialStore::Get(kGuestCodeSecret).value_or(defaultValue);
     const auto entry = std::ranges::find(entries, key, &Entries::value_type::first);
+    // The entries hold a guest code only while the CredentialStore could not take the file's.
+    if (key == kGuestCodeKey && entry == entries.end())
+        return CredentialStore::Get(kGuestCodeSecret).value_or(defaultValue);
     return entry == entries.end() ? defaultValue : entry->second;
 }
 
@@ -102,16 +103,23 @@ void UserPrefs::LoadXml(const std::string& filePath) {
         Log::Error("{} cannot be read: {}", file, result.description());
         return;
     }
-    bool heldGuestCode = false;
+    std::optional<std::string> guestCode;
     for (const pugi::xml_node& element : document.child(kPrefsRoot).children()) {
         if (element.type() != pugi::node_element)
             continue;
-        Store(element.name(), element.text().get());
-        heldGuestCode |= std::string_view(element.name()) == UserPrefs::kGuestCodeKey;
+        if (std::string_view(element.name()) == kGuestCodeKey)
+            guestCode = element.text().get();
+        else
+            Store(element.name(), element.text().get());
     }
-    // The code has moved to the CredentialStore; it must not stay readable in the file until some later save.
-    if (heldGuestCode)
+    if (!guestCode)
+        return;
+    // Once the code has moved to the CredentialStore, it must not stay readable in the file until some later save.
+    // Until then the file keeps the only copy.
+    if (CredentialStore::Set(kGuestCodeSecret, *guestCode))
         SaveXml(filePath);
+    else
+        m_dicXML->emplace_back(kGuestCodeKey, std::move(*guestCode));
 }
 
 void UserPrefs::SaveXml(const std::string& filePath) {
@@ -130,12 +138,16 @@ UserPrefs::Entries& UserPrefs::Loaded() {
 
 void UserPrefs::Store(const std::string& key, std::string value) {
     Entries& entries = Loaded();
-    if (key == kGuestCodeKey)
-        CredentialStore::Set(kGuestCodeSecret, std::move(value));
-    else if (const auto entry = std::ranges::find(entries, key, &Entries::value_type::first); entry != entries.end())
+    const auto entry = std::ranges::find(entries, key, &Entries::value_type::first);
+    if (key == kGuestCodeKey) {
+        // A copy that the file still holds goes only once the new code is safe.
+        if (CredentialStore::Set(kGuestCodeSecret, std::move(value)) && entry != entries.end())
+            entries.erase(entry);
+    } else if (entry != entries.end()) {
         entry->second = std::move(value);
-    else
+    } else {
         entries.emplace_back(key, std::move(value));
+    }
 }
 
 void UserPrefs::Write(const std::string& folder, const Entries& entries) {

@@ -12,7 +12,8 @@ namespace billiards {
 class UserPrefs {
 public:
     static constexpr const char* FILE_NAME = "UserPrefs.xml";
-    /// Its value is a secret, so it lives in the CredentialStore and never in the file.
+    /// Its value is a secret, so it lives in the CredentialStore and is never written to the file. A file that held
+    /// one from before keeps it until the CredentialStore has taken it.
     static constexpr const char* kGuestCodeKey = "login_guest_code";
 
     static int GetInt(const std::string& key, int defaultValue = 0);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "shell/data/FactoryPlayerNode.h"
+#include "shell/data/GlobeData.h"
 #include "shell/host/PlatformAPI.h"
 #include "shell/sound/SoundFactory.h"
 
@@ -22,6 +23,8 @@ void AppBackCocosManager::SyncBaseUserBackData(KinetBackCocosDataDef& data, cons
 
 void AppBackCocosManager::QuitGameWithData(std::optional<KinetBackCocosDataDef> data, std::string strExceptionMsg) {
     KinetBackCocosDataDef record = std::move(data).value_or(CreateQuitToLoginData());
+    if (record.iUserID <= 0)
+        NameThePlayer(record);
     Log::Info("Quit scene:{} eventType:{}", record.iBackScene, record.iBackEventType);
     if (record.iBackEventType == ET_START_ERR)
         Log::Info("Quit Error Msg : {}", record.szBackEventValue);
@@ -30,10 +33,22 @@ void AppBackCocosManager::QuitGameWithData(std::optional<KinetBackCocosDataDef> 
     Log::Info("KinetBackCocosDataDef:\n{}", json);
 
     SoundFactory::DestoryInstance();
-    if (m_bTestLoginLoaded)
+    if (World::Current().ActiveSceneName() == kTestLoginScene)
         World::Current().LoadScene(kTestLoginScene);
     else
         PlatformAPI::OpenActivity("com.lobby.MainActivity", json);
+}
+
+void AppBackCocosManager::NameThePlayer(KinetBackCocosDataDef& data) {
+    const KinetBackCocosDataDef player = GlobeData::GetInstance().GetKinetBackCocosData();
+    data.iUserID = player.iUserID;
+    data.fNowExp = player.fNowExp;
+    data.liMoney = player.liMoney;
+    data.liYBNum = player.liYBNum;
+    data.iGemValue = player.iGemValue;
+    data.iTotalInfullNum = player.iTotalInfullNum;
+    data.iActiCoin = player.iActiCoin;
+    data.iRemainReliefTimes = player.iRemainReliefTimes;
 }
 
 void AppBackCocosManager::QuitGame_ErrMsgOnly(std::string strErrMsg, std::string strExceptionMsg) {

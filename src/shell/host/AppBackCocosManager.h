@@ -23,9 +23,8 @@ struct AppBackCocosManager {
         ET_LOBBY_EVENT = 99,
     };
 
-    /// The test login's scene. While that sets the flag, quitting returns there instead of to the host.
+    /// The test login's scene. While it is the loaded scene, quitting returns there instead of to the host.
     static constexpr const char* kTestLoginScene = "IDTokenLogin";
-    static inline bool m_bTestLoginLoaded = false;
 
     static KinetBackCocosDataDef CreateCommData() { return {}; }
     static KinetBackCocosDataDef CreateQuitToLoginData() { return {.iBackScene = BS_QUIT_TO_LOGIN}; }
@@ -42,10 +41,15 @@ struct AppBackCocosManager {
     /// Copies the player's id and balances into the record; nothing without a player.
     static void SyncBaseUserBackData(KinetBackCocosDataDef& data, const Handle<FactoryPlayerNode>& myPlay);
 
-    /// Without a record, quits to the host's login. It returns, and the frame runs on to its end.
+    /// Without a record, quits to the host's login. A record that names no player, as those of errors and of the
+    /// quit to the login do, takes the player and his balances from the login record. It returns, and the frame runs
+    /// on to its end.
     static void QuitGameWithData(std::optional<KinetBackCocosDataDef> data, std::string strExceptionMsg = {});
     static void QuitGame_ErrMsgOnly(std::string strErrMsg, std::string strExceptionMsg = {});
     static void QuitGame_ToLogin() { QuitGameWithData(CreateQuitToLoginData()); }
+
+private:
+    static void NameThePlayer(KinetBackCocosDataDef& data);
 };
 
 } // namespace billiards

@@ -177,16 +177,18 @@ std::string WriteHostRecord(Record record) {
     return OneLine(json);
 }
 
-void BlankTokens(Json& json) {
+/// Blanks every token and cuts every long text.
+void PrepareForLog(Json& json) {
     if (json.is_string()) {
         if (const auto& text = json.get_ref<const std::string&>(); text.find(kTokenKey) != text.npos)
             json = WithoutUserToken(text);
+        json = FieldForLog(json.get_ref<const std::string&>());
     } else if (json.is_structured()) {
         for (const auto& member : json.items()) {
             if (member.key() == kTokenKey)
                 member.value() = "";
             else
-                BlankTokens(member.value());
+                PrepareForLog(member.value());
         }
     }
 }
@@ -218,11 +220,21 @@ std::string WithoutUserToken(std::string_view hostText) {
         return {};
     try {
         Json json = ParseHostJson(hostText);
-        BlankTokens(json);
+        PrepareForLog(json);
         return OneLine(json);
     } catch (const HostRecordError& error) {
         return fmt::format("({} bytes; {})", hostText.size(), error.what());
     }
+}
+
+std::string FieldForLog(std::string_view field) {
+    if (field.size() <= kLoggedFieldBytes)
+        return std::string(field);
+    std::size_t kept = kLoggedFieldBytes;
+    // Not inside a character: the log takes UTF-8.
+    while (kept > 0 && (static_cast<unsigned char>(field[kept]) & 0xC0) == 0x80)
+        --kept;
+    return fmt::format("{}...({} bytes)", field.substr(0, kept), field.size());
 }
 
 } // namespace billiards

@@ -117,7 +117,13 @@ struct CocosSendMessage {
 };
 
 /// The only form in which a text from the host may be logged: with every szUserToken blanked, at any depth and inside
-/// an envelope too. Of a text that is no JSON it gives just the length and the place of the error.
+/// an envelope too, and every text cut by FieldForLog. Of a text that is no JSON it gives just the length and the place
+/// of the error.
 std::string WithoutUserToken(std::string_view hostText);
+
+/// The most of one field that a log line shows.
+constexpr std::size_t kLoggedFieldBytes = 256;
+/// A field as a log line shows it: whole up to kLoggedFieldBytes, else its start and its length in bytes.
+std::string FieldForLog(std::string_view field);
 
 } // namespace billiards

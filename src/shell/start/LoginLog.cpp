@@ -13,6 +13,10 @@ std::string FieldLine(std::string_view name, const T& value) {
     return fmt::format("\n{:<25} = {}", name, value);
 }
 
+std::string FieldLine(std::string_view name, const std::string& value) {
+    return FieldLine<std::string_view>(name, FieldForLog(value));
+}
+
 std::string PlayerLines(const KinetUserLoginDataDef& login) {
     std::string lines;
     lines += FieldLine("iUserID", login.iUserID);

@@ -200,7 +200,9 @@ void SNK_LogicMediator::PutAwayColoursBelowTarget() {
 
 void SNK_LogicMediator::PrepareCueBall(int whiteBallState) {
     const bool isBlackRespotted = whiteBallState == WhiteBallState::kRespottedBlack;
-    const bool isPlacedAlready = std::exchange(m_bSetWhiteBallPosByAgainLogin, false);
+    // Only the watcher keeps a cue ball that the re-entry placed: the shooter places it again from the start spot.
+    const bool isPlacedAlready =
+        std::exchange(m_bSetWhiteBallPosByAgainLogin, false) && !Frame().IsSelfNowShootPlayer();
     if (!isPlacedAlready && (IsInTheD(whiteBallState) || isBlackRespotted))
         TableView().ResetWhiteBallPosition();
     if (isBlackRespotted)

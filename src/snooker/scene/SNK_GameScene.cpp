@@ -39,7 +39,9 @@ SNK_GameScene::SNK_GameScene()
                   .statisticsTag = BLD_Define::BHV_TEMP_C_SNOOKER,
                   .testVersion = "V1.03",
                   .newGameVersion = 0,
-                  .testOverlay = "Prefabs/SnookerTestOverlay"},
+                  .testOverlay = "Prefabs/SnookerTestOverlay",
+                  // The viewport band of CheckScreen_Step1 and the borders fit the screen; the canvases keep their own.
+                  .adaptsCanvases = false},
                  m_bFirstStart) {}
 
 void SNK_GameScene::InitGameData() {
@@ -72,22 +74,22 @@ void SNK_GameScene::PlacePanels(MatchMediator& controller) {
     for (const char* atlas : {"snooker_Chat_ui_res", "snooker_Combo_ui_res", "snooker_Main_ui_res"})
         UISpriteAtlas::AddSpriteAtlas(atlas, AssetGroup::kScene);
 
-    controller.m_ballMoveTouchLayer = PlaceAsset("snooker_BallMove", "UI Canvas/0", "BallMoveTouchLayer")
+    controller.m_ballMoveTouchLayer = PlaceAsset("snooker_BallMove", MatchLayers::kHud.canvas, "BallMoveTouchLayer")
                                           ->Find("BallMoveTouchPanel")
                                           ->GetOrAddComponent<SNK_BallMoveTouchLayer>();
-    controller.m_gameMainUI = PlacePanel<SNK_GameMainUI>("snooker_GameMain_UI", "UI Canvas/0", "MainUI");
-    controller.m_chatAniLayer = PlaceSorted<SNK_ChatAniLayer>("snooker_ChatTextTip", "UI Canvas/10");
-    const auto props = NewPanel<SNK_FaceAniLayer>("Face_Ani_Layer", "UI Canvas/20");
+    controller.m_gameMainUI = PlacePanel<SNK_GameMainUI>("snooker_GameMain_UI", MatchLayers::kHud.canvas, "MainUI");
+    controller.m_chatAniLayer = PlaceSorted<SNK_ChatAniLayer>("snooker_ChatTextTip", MatchLayers::kChatBubbles);
+    const auto props = NewPanel<SNK_FaceAniLayer>("Face_Ani_Layer", MatchLayers::kProps);
     props->BaseOrder = 20;
     controller.m_faceAniLayer = props;
     controller.m_playerDetailInfoLayer =
-        PlaceSorted<SNK_PlayerDetailLayer>("snooker_GameUserInfo_Layer", "UI Canvas/40");
-    controller.m_matchLayer = PlaceSorted<SNK_MatchLayer>("8ball_Match_Layer", "UI Canvas/50", "Match_Layer");
-    controller.m_chatLayer = PlaceSorted<SNK_ChatLayer>("snooker_Chat_UI", "UI Canvas/50", "Chat_Layer");
-    controller.m_ruleLayer = PlaceSorted<SharedRulePanel>("8ball_Rule_Layer", "UI Canvas/50", "Rule_Layer");
+        PlaceSorted<SNK_PlayerDetailLayer>("snooker_GameUserInfo_Layer", MatchLayers::kPlayerCard);
+    controller.m_matchLayer = PlaceSorted<SNK_MatchLayer>("8ball_Match_Layer", MatchLayers::kScreens, "Match_Layer");
+    controller.m_chatLayer = PlaceSorted<SNK_ChatLayer>("snooker_Chat_UI", MatchLayers::kScreens, "Chat_Layer");
+    controller.m_ruleLayer = PlaceSorted<SharedRulePanel>("8ball_Rule_Layer", MatchLayers::kDialogs, "Rule_Layer");
     PlaceSharedPanels(controller);
-    controller.m_gameResultManage = NewPanel<SNK_GameResultManage>("Game_Result_Manage", "UI Canvas/50");
-    controller.m_gameAniLayer = NewPanel<SNK_GameAniLayer>("Game_Ani_Layer", "UI Canvas/60");
+    controller.m_gameResultManage = NewPanel<SNK_GameResultManage>("Game_Result_Manage", MatchLayers::kScreens);
+    controller.m_gameAniLayer = NewPanel<SNK_GameAniLayer>("Game_Ani_Layer", MatchLayers::kBanners);
 }
 
 } // namespace billiards

@@ -17,21 +17,13 @@ std::int8_t SeatField(int seat) {
 std::int8_t WhiteBallStateOf(CueBall cueBall) {
     switch (cueBall) {
     case CueBall::Break: return WhiteBallState::kBreak;
-    case CueBall::BehindTheLine: return WhiteBallState::kBehindTheLine;
     case CueBall::Anywhere: return WhiteBallState::kAnywhere;
     default: return WhiteBallState::kAsItLies;
     }
 }
 
 bool StartsOnTheHeadSpot(CueBall cueBall) {
-    return cueBall == CueBall::Break || cueBall == CueBall::BehindTheLine;
-}
-
-bool CoversTheHeadSpot(const BallPose& pose) {
-    constexpr float kClearance = 2 * kPoolBallRadius + 0.003f;
-    return !pose.IsOffTable() &&
-           std::hypot(pose.position.x * kPoolTable.positionStep - kPoolTable.startSpot.x,
-                      pose.position.z * kPoolTable.positionStep - kPoolTable.startSpot.z) < kClearance;
+    return cueBall == CueBall::Break;
 }
 
 } // namespace
@@ -55,14 +47,10 @@ void EightBallReferee::Start() {
                                EB_GameStartServerDef{.cBallIndex = m_rack, .liPlayerMoney = MoneyOf(m_seats)}));
 }
 
-Referee::Ruling EightBallReferee::Judge(const Shot& shot, const Layout& layout) {
+Referee::Ruling EightBallReferee::Judge(const Shot& shot, const Layout& /*layout*/) {
     std::int8_t& best = m_bestStreaks[m_verdict.next.shooter];
     m_verdict = eightball::Judge(m_verdict.next, shot);
     best = std::max(best, ToByteField(m_verdict.streak));
-
-    // Behind the line the clients put the cue ball on the head spot whatever lies there; otherwise they find it room.
-    if (m_verdict.next.cueBall == CueBall::BehindTheLine && std::ranges::any_of(layout.poses, CoversTheHeadSpot))
-        m_verdict.next.cueBall = CueBall::Anywhere;
 
     if (m_verdict.winner == kNobody)
         return {.rackAgain = m_verdict.rackAgain};

@@ -7,8 +7,6 @@
 namespace billiards::server::eightball {
 namespace {
 
-constexpr int kCushionsOfAFairBreak = 4;
-
 BallSet GroupOf(int seat, int smallOwner) {
     if (smallOwner == kNobody)
         return 0;
@@ -34,16 +32,13 @@ Foul FindFoul(const State& state, const Shot& shot) {
         return Foul::WrongBallFirst;
     if (shot.potted & kCueBall)
         return Foul::Scratch;
-    if (shot.potted)
-        return Foul::None;
-    if (state.cueBall == CueBall::Break)
-        return std::popcount(shot.cushioned & kObjectBalls) < kCushionsOfAFairBreak ? Foul::WeakBreak : Foul::None;
-    return shot.cushioned ? Foul::None : Foul::NoCushion;
+    return shot.potted || shot.cushioned ? Foul::None : Foul::NoCushion;
 }
 
-// The clients announce the groups as the ball drops, so a scratch that follows does not undo them.
+// On every shot after the break, wherever the cue ball was put: the first ball potted decides, if the cue ball hit one
+// of its group first. The clients announce the groups as the ball drops, so a scratch that follows does not undo them.
 int SmallOwnerAfter(const State& state, const Shot& shot) {
-    if (state.smallOwner != kNobody || state.cueBall == CueBall::Break || state.cueBall == CueBall::BehindTheLine)
+    if (state.smallOwner != kNobody || state.cueBall == CueBall::Break)
         return state.smallOwner;
     if ((Ball(shot.firstHit) & kSmallBalls) && (shot.potted & kSmallBalls))
         return state.shooter;
@@ -80,8 +75,8 @@ Verdict JudgeEightDown(const State& state, Verdict verdict) {
 } // namespace
 
 std::string_view NameOf(Foul foul) {
-    constexpr std::array kNames{"",           "no-contact", "wrong-ball-first", "scratch",
-                                "no-cushion", "weak-break", "early-eight",      "time-out"};
+    constexpr std::array kNames{"",           "no-contact",  "wrong-ball-first", "scratch",
+                                "no-cushion", "early-eight", "time-out"};
     return kNames.at(static_cast<std::size_t>(foul));
 }
 
@@ -100,7 +95,7 @@ Verdict Judge(const State& state, const Shot& shot) {
         return JudgeEightDown(state, verdict);
 
     if (verdict.foul != Foul::None) {
-        next = PassTurn(next, isBreak && verdict.foul == Foul::Scratch ? CueBall::BehindTheLine : CueBall::Anywhere);
+        next = PassTurn(next, CueBall::Anywhere);
     } else if (shot.potted & (group ? group : kObjectBalls)) {
         next.cueBall = CueBall::AsItLies;
         next.streak = verdict.streak;

@@ -13,8 +13,10 @@ constexpr BallSet kEight = Ball(8);
 constexpr BallSet kBigBalls = BallRange(9, 15);
 constexpr BallSet kObjectBalls = kSmallBalls | kEight | kBigBalls;
 
-enum class CueBall { AsItLies, Break, BehindTheLine, Anywhere };
-enum class Foul { None, NoContact, WrongBallFirst, Scratch, NoCushion, WeakBreak, EarlyEight, TimeOut };
+/// Every foul gives the ball in hand anywhere, the break's too: the rules panel says so, and draws no line.
+enum class CueBall { AsItLies, Break, Anywhere };
+/// The fouls that the rules panel lists, and the 8 early, which loses.
+enum class Foul { None, NoContact, WrongBallFirst, Scratch, NoCushion, EarlyEight, TimeOut };
 
 /// Empty for no foul.
 std::string_view NameOf(Foul foul);

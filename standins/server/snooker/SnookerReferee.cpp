@@ -11,6 +11,11 @@ namespace {
 constexpr std::array<std::int8_t, 16> kRack{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 constexpr std::int8_t kGameIsRunning = 3;
 
+/// Scores and breaks travel in unsigned bytes.
+constexpr std::uint8_t ToPointsField(int points) {
+    return static_cast<std::uint8_t>(std::clamp(points, 0, 255));
+}
+
 std::int8_t WhiteBallStateOf(const Verdict& verdict) {
     switch (verdict.next.cueBall) {
     case CueBall::BreakOff: return WhiteBallState::kBreak;
@@ -37,9 +42,9 @@ Standing SnookerReferee::GetStanding() const {
             .highestBreaks = {m_best[0].points, m_best[1].points}};
 }
 
-std::array<std::int8_t, kSeatCount> SnookerReferee::BreaksOnRecord() const {
-    return {ToByteField(m_seats[0]->account->snooker.highestBreak),
-            ToByteField(m_seats[1]->account->snooker.highestBreak)};
+std::array<std::uint8_t, kSeatCount> SnookerReferee::BreaksOnRecord() const {
+    return {ToPointsField(m_seats[0]->account->snooker.highestBreak),
+            ToPointsField(m_seats[1]->account->snooker.highestBreak)};
 }
 
 void SnookerReferee::Start() {
@@ -58,8 +63,8 @@ void SnookerReferee::AnnounceScores() const {
         Broadcast(m_seats,
                   Compose(SNK_FactoryMessage::SNK_GAME_SCORE_INFO_MSG,
                           SNK_ScoreInfoDef{.cTableNumExtra = ToByteField(seat),
-                                           .cPlayerScore = ToByteField(state.scores[seat]),
-                                           .iTurnScore = ToByteField(seat == state.shooter ? m_break.points : 0)}));
+                                           .cPlayerScore = ToPointsField(state.scores[seat]),
+                                           .iTurnScore = ToPointsField(seat == state.shooter ? m_break.points : 0)}));
     }
 }
 
@@ -122,7 +127,7 @@ Bytes SnookerReferee::ResumeMessage(const Layout& layout, int tableId) const {
     const GameAgainLoginResDef common{
         .iBaseAgainMsgLen = SNK_GameAgainLoginExtraDef::kOffset, .iTableID = tableId, .cGameState = kGameIsRunning};
     SNK_GameAgainLoginExtraDef extra{.cNowShootPlayer = ToByteField(state.shooter),
-                                     .cPlayerScore = {ToByteField(state.scores[0]), ToByteField(state.scores[1])},
+                                     .cPlayerScore = {ToPointsField(state.scores[0]), ToPointsField(state.scores[1])},
                                      .cBallIndex = kRack,
                                      .cIfFristRealShoot = state.cueBall != CueBall::BreakOff,
                                      .cPlayerHighestScore = BreaksOnRecord()};

@@ -27,7 +27,7 @@ private:
     };
 
     void AnnounceScores() const;
-    std::array<std::int8_t, kSeatCount> BreaksOnRecord() const;
+    std::array<std::uint8_t, kSeatCount> BreaksOnRecord() const;
 
     Seats m_seats;
     /// The last verdict; its `next` is the present state.

@@ -37,6 +37,15 @@ std::unique_ptr<Referee> MakeReferee(int gameId, const Seats& seats, int breaker
     return std::make_unique<eightball::EightBallReferee>(seats, breaker, eightball::ShuffledRack(random));
 }
 
+/// Whoever did not break in their last game breaks this one, so that a player who meets one opponent after another
+/// breaks every other game. Between two who are alike, the table's own turn decides.
+int BreakerOf(const Seats& seats, int gameId, int tablesTurn) {
+    const auto brokeLast = [&](int seat) { return (seats[seat]->account->*Account::RecordOf(gameId)).brokeLast; };
+    if (brokeLast(0) == brokeLast(1))
+        return tablesTurn;
+    return brokeLast(0) ? 1 : 0;
+}
+
 } // namespace
 
 Bytes GameInfoMessage(const Room& room, const TurnSettings& turn, std::int8_t kind) {
@@ -138,9 +147,13 @@ void Table::OnReady(const Player& player) {
     if (m_ready[other])
         Broadcast(m_seats, ReadyNotice(other));
     Broadcast(m_seats, ReadyNotice(player.seat));
-    if (m_ready[other])
-        m_match.emplace(m_id, m_seats, MakeReferee(m_room->gameId, m_seats, m_breaker, m_house.random), m_house.turn,
-                        m_house.journal);
+    if (!m_ready[other])
+        return;
+    m_breaker = BreakerOf(m_seats, m_room->gameId, m_breaker);
+    m_house.wallet.NoteBreaker(m_room->gameId, m_seats[m_breaker]->account->userId,
+                               m_seats[Opponent(m_breaker)]->account->userId);
+    m_match.emplace(m_id, m_seats, MakeReferee(m_room->gameId, m_seats, m_breaker, m_house.random), m_house.turn,
+                    m_house.journal);
 }
 
 void Table::OnChat(const Player& player, ByteView message) const {

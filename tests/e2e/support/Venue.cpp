@@ -37,16 +37,18 @@ ChildProcess& Venue::Admit(const KinetUserLoginDataDef& login, std::vector<std::
                            std::string dataFolder) {
     const std::string files = NextDataFolder();
     ReplaceFile(files + ".json", AsBytes(login.ToJson()));
-    options.insert(options.begin(),
-                   {Paths::Program() + "/billiards", "--login", files + ".json", "--config",
-                    server::ConfigFolder(Folder()), "--data-dir", dataFolder.empty() ? files : dataFolder});
+    options.insert(options.begin(), {Paths::Program() + "/billiards", "--login", files + ".json", "--config",
+                                     m_configFolder.empty() ? server::ConfigFolder(Folder()).string() : m_configFolder,
+                                     "--data-dir", dataFolder.empty() ? files : dataFolder});
     return m_clients.emplace_back(std::move(options), files);
 }
 
-ChildProcess& Venue::AdmitAutomatic(const KinetUserLoginDataDef& login, std::string dataFolder) {
+ChildProcess& Venue::AdmitAutomatic(const KinetUserLoginDataDef& login, std::string dataFolder,
+                                    std::vector<std::string> options) {
     const std::size_t seed = std::size_t{2} * m_seed + m_clients.size();
-    return Admit(login, {"--auto", "--headless", "--speed", std::to_string(m_speed), "--seed", std::to_string(seed)},
-                 std::move(dataFolder));
+    options.insert(options.begin(),
+                   {"--auto", "--headless", "--speed", std::to_string(m_speed), "--seed", std::to_string(seed)});
+    return Admit(login, std::move(options), std::move(dataFolder));
 }
 
 std::vector<nlohmann::json> Venue::Journal(std::initializer_list<std::string_view> events) const {

@@ -23,10 +23,13 @@ public:
     /// Starts `billiards` with an empty data folder, or with the one given, which may be that of an earlier client.
     engine::ChildProcess& Admit(const KinetUserLoginDataDef& login, std::vector<std::string> options,
                                 std::string dataFolder = {});
-    /// Headless, played by the automatic player.
-    engine::ChildProcess& AdmitAutomatic(const KinetUserLoginDataDef& login, std::string dataFolder = {});
+    /// Headless, played by the automatic player; `options` go to `billiards` as well, such as "--strong".
+    engine::ChildProcess& AdmitAutomatic(const KinetUserLoginDataDef& login, std::string dataFolder = {},
+                                         std::vector<std::string> options = {});
     /// The data folder that the next client admitted gets unless it is given one.
     std::string NextDataFolder() const;
+    /// Clients admitted from now on read their configuration from there in place of the server's own.
+    void UseConfigFolder(std::string folder) { m_configFolder = std::move(folder); }
 
     /// The server's lines of these kinds so far: "turn", "result", "dropped" or "error-report".
     std::vector<nlohmann::json> Journal(std::initializer_list<std::string_view> events) const;
@@ -43,6 +46,7 @@ private:
     std::vector<nlohmann::json> m_journal;
     server::Server m_server{Settings()};
     std::list<engine::ChildProcess> m_clients;
+    std::string m_configFolder;
 };
 
 /// A number from the environment, by which a long run of a test is asked for.

@@ -157,6 +157,16 @@ TEST_F(Connection, AFailedRetryEndsTheGame) {
     EXPECT_EQ(RunUntilQuit(1).iBackEventType, AppBackCocosManager::ET_NOTHING);
 }
 
+TEST_F(Connection, AServerThatHangsUpOnEveryRetryEndsTheGame) {
+    StartAtOwnTurn();
+    wire.HangUpOnNewConnections();
+    wire.Cut();
+    AwaitText(Tips::networkException);
+    EXPECT_EQ(wire.connections, 2) << "a single retry";
+    ConfirmDialog();
+    EXPECT_EQ(RunUntilQuit(1).iBackEventType, AppBackCocosManager::ET_NOTHING);
+}
+
 TEST_F(Connection, AServerThatNeverAnswersEndsTheGame) {
     const LoopbackPort closed(LoopbackPort::Mode::Refuses);
     KinetUserLoginDataDef login = PlayerLogin();

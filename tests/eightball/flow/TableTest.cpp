@@ -31,8 +31,8 @@ TEST_F(Tables, AnOpponentWhoStaysIsMetAgainInTheOtherSeat) {
     opponent.GetReady();
     UntilNextTurn([&] { Tap(kPlayAgain); });
     EXPECT_EQ(Game().GetTablePlayerNum(), 2);
-    OpponentPlays({.firstHit = 1});
-    EXPECT_TRUE(IsOwnTurn());
+    EXPECT_TRUE(IsOwnTurn() && HasBallInHand()) << "the opponent broke the last game";
+    Shoot(1);
     ExpectTableAsRefereed();
 }
 

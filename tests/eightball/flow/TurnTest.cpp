@@ -39,7 +39,8 @@ TEST_F(Turns, TheBreakIsPlacedBehindTheLineAndReachesTheOpponentAsItWasPlayed) {
 
     Tap("ShootControl/Btn_SetBallSide");
     RunSeconds(kDialogEntranceSeconds);
-    Tap(LocalPointToScreenPoint(Shown("BallSide_Layer"), {0, 100}));
+    // Draw: a full-power follow off the apex ran into a middle pocket.
+    Tap(LocalPointToScreenPoint(Shown("BallSide_Layer"), {0, -100}));
     Tap(LocalPointToScreenPoint(Shown("BallSide_Layer"), {400, 200}));
     AimAtBall(Game().m_startBallIndexArray[0]);
     const Vector3 aim = AimDirection();
@@ -47,11 +48,11 @@ TEST_F(Turns, TheBreakIsPlacedBehindTheLineAndReachesTheOpponentAsItWasPlayed) {
 
     const auto request = opponent.received.Last<HitReqDef>(MatchMessage::kHitRequest);
     EXPECT_NEAR(request.f2StickDir[1], aim.z, 1e-5);
-    EXPECT_NEAR(request.f2BallSideInfo[1], 90, 1);
+    EXPECT_NEAR(request.f2BallSideInfo[1], -90, 1);
     EXPECT_NEAR(request.fPowerPercent, 1, 1e-3);
     const auto report = ShotReport::Read(opponent.received.Last(MatchMessage::kHitResult), kPoolTable);
     EXPECT_EQ(report.head.cFirstHitIndex, Game().m_startBallIndexArray[0]);
-    EXPECT_NE(Referee()["foul"], "weak-break");
+    EXPECT_EQ(Referee()["foul"], "");
     ExpectTableAsRefereed();
     EXPECT_EQ(BallSideLayer::Instance->SideRadiusPercent(), 0) << "the spin is for one shot";
 }
@@ -190,14 +191,14 @@ TEST_F(Turns, TheEightOnTheBreakRacksAgain) {
     ExpectTableAsRefereed();
 }
 
-TEST_F(Turns, AScratchOnTheBreakGivesTheBallBehindTheLineAndLaterFoulsAnywhere) {
+TEST_F(Turns, AScratchOnTheBreakGivesTheBallInHandAnywhereAndTheNextPotDecidesTheGroups) {
     StartGame(Breaker::Opponent);
     OpponentPlays({.firstHit = 1, .potted = {0}});
-    EXPECT_TRUE(HasBallInHand() && ShowsText("behind the line"));
+    EXPECT_TRUE(HasBallInHand() && ShowsText("Opponent fouled"));
     DragCueBallTo({0.2f, 0.3f});
-    EXPECT_LE(PositionOf(kCueBallId).x, kPoolTable.breakLineX + 1e-4f);
+    EXPECT_TRUE(LiesAt(kCueBallId, {0.2f, 0.3f}, 0.005f)) << "beyond the break line";
     Pot(1);
-    EXPECT_FALSE(Game().IsDiffBall());
+    EXPECT_TRUE(Game().IsDiffBall() && Game().IsPlayerHitSmall(Game().MyServerTablePos));
     Pot(2);
     Hit(9);
     EXPECT_EQ(Referee()["foul"], "wrong-ball-first");

@@ -220,6 +220,27 @@ TEST_F(EightBallResult, ShowsWhoWonAndOffersTheNextGameAfterTheCoins) {
     }
 }
 
+TEST_F(EightBallResult, TheMoneyLineShowsOwnMoneyAndALossInRed) {
+    struct Case {
+        std::int8_t winner;
+        std::int64_t own;
+        const char* text;
+        Color shade;
+    };
+    for (const Case& game : {Case{1, 1000, "1,000", kGold},
+                             {2, -10'000, "-10,000", kRed},
+                             {2, 0, "0", kRed},
+                             {0, 0, "0", kGold},
+                             {0, -500, "-500", kRed}}) {
+        SCOPED_TRACE(game.text);
+        record.cWinPos = game.winner;
+        record.liShowMoneyResult = {game.own, -game.own};
+        Show();
+        EXPECT_EQ(TextOf("gold_num/Text"), game.text);
+        EXPECT_EQ(BaselineOf("gold_num/Text"), game.shade);
+    }
+}
+
 TEST_F(EightBallResult, AFoulIsNamedFirstAndThenBesideTheLoser) {
     struct Case {
         int winner, lossType, banner, bubble;
@@ -368,7 +389,7 @@ TEST_F(EightBallScreens, TheRulesComeInThePlayersLanguageOrStayAsDrawn) {
     EXPECT_EQ(open(), "Clear your group, then pot the 8.");
     Offer<TextAsset>("game_8ball_rule_conf");
     GDUtil::globalParams()->m_iLanguageType = 0;
-    EXPECT_THAT(open(), testing::HasSubstr("setelah break.\nSelama"));
+    EXPECT_THAT(open(), testing::HasSubstr("kelompok yang sama.\nSelama"));
 }
 
 TEST_F(EightBallScreens, LoadingProgressOnlyRises) {

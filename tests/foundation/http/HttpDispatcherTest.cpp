@@ -34,6 +34,7 @@ protected:
             EXPECT_FALSE(log.Contains(secret)) << "the log holds " << secret;
         ServiceSettings::Current() = {};
         HttpLogicDataPack::GetIdentity = nullptr;
+        AddressHook::GetIpAddrInfo = nullptr;
         HttpDispatcher::ForgetLastRoute();
     }
 
@@ -217,7 +218,7 @@ protected:
 
 TEST_F(HttpDnsLookup, TriesAlternateWithTheAddressAndASuccessThereGivesAHeadStart) {
     Connect(false);
-    EXPECT_EQ(AnswerQuery(Ok(DesEncryptToHex(kDnsKey, "1.1.1.1;;127.0.0.1;9.9.9.9\r\nX: 1"))),
+    EXPECT_EQ(AnswerQuery(Ok(DesEncryptToHex(kDnsKey, "1.1.1.256;;127.0.0.1;9.9.9.9\r\nX: 1"))),
               "/d?dn=" + DesEncryptToHex(kDnsKey, "localhost") + "&id=24");
     AwaitLookup();
 
@@ -230,6 +231,31 @@ TEST_F(HttpDnsLookup, TriesAlternateWithTheAddressAndASuccessThereGivesAHeadStar
     EXPECT_THAT(Tries(), ElementsAre("0 localhost/main", "5 127.0.0.1/main", "10 localhost/main", "15 127.0.0.1/main",
                                      "20 127.0.0.1/main", "25 localhost/main", "30 127.0.0.1/main", "35 localhost/main",
                                      "40 127.0.0.1/main"));
+}
+
+TEST_F(HttpDnsLookup, EveryValidAddressIsTakenHoweverShort) {
+    AddressHook::GetIpAddrInfo = [](const std::string& host) {
+        return (host == "1.2.3.4" ? "127.0.0.1" : host) + "&vip4";
+    };
+    const std::vector<std::string> cases[] = {
+        {Ok(DesEncryptToHex(kDnsKey, "1.2.3;1.2.3.4;1.2.3.4.5;01.2.3.4;1.2.3.4 5"))},
+        {kUnavailable, Ok("1.2.3.4")},
+    };
+    for (const std::vector<std::string>& queries : cases) {
+        HttpDispatcher::ForgetLastRoute();
+        Connect(false);
+        for (const std::string& reply : queries)
+            AnswerQuery(reply);
+        AwaitLookup();
+        requests.clear();
+        answer = [&](const Request&) { return requests.size() == 1 ? kUnavailable : Ok("AQID"); };
+        Send();
+        RunFor(6);
+        ASSERT_EQ(requests.size(), 2u) << queries.back();
+        EXPECT_EQ(requests[0].Host(), "localhost");
+        EXPECT_EQ(requests[1].Host(), "1.2.3.4") << queries.back();
+        EXPECT_THAT(ReplyTypes(), ElementsAre(7));
+    }
 }
 
 TEST_F(HttpDnsLookup, TheLinkIsReportedAfterTwoSecondsAndAgainWhenThePlainQueryAnswers) {

@@ -1,4 +1,5 @@
 #include "foundation/http/CSimpleHttp.h"
+#include "foundation/http/HttpVisit.h"
 #include "tests/foundation/http/HttpFixture.h"
 
 #include <openssl/ssl.h>
@@ -115,6 +116,29 @@ TEST_F(SimpleHttp, FollowsRedirectsOnItsHttpDnsAddressButNotForEver) {
 
     Visit(moved);
     EXPECT_EQ(http.Error(), "CSimpleHttp Exception: too many redirects, url:" + UrlOf("/p"));
+}
+
+TEST_F(SimpleHttp, AReplyPastTheLimitFailsTheVisitEvenIfItNeverEnds) {
+    const std::string head = "HTTP/1.1 200 OK\r\n\r\n";
+    const std::string atTheLimit(HttpVisit::kMostResponseBytes - head.size(), 'x');
+    Visit(head + atTheLimit);
+    EXPECT_EQ(http.Error(), "");
+    EXPECT_EQ(http.Text().size(), atTheLimit.size());
+
+    const std::string tooLarge = "CSimpleHttp Exception: CSimpleHttp the response is larger than 4194304 bytes";
+    Visit(head + atTheLimit + "x");
+    EXPECT_EQ(http.Error(), tooLarge);
+    const std::jthread endless([&] {
+        const Peer peer = service.Accept();
+        peer.ReceiveHttpHead();
+        const std::string block(1 << 16, 'x');
+        for (bool open = peer.Send(head); open;)
+            open = peer.Send(block);
+    });
+    http.AsyncVisit(UrlOf("/p"));
+    AwaitEnd();
+    EXPECT_EQ(http.Error(), tooLarge);
+    EXPECT_EQ(http.Text(), "");
 }
 
 TEST_F(SimpleHttp, AServerThatSendsNothingLeavesItNotDone) {

@@ -10,6 +10,8 @@
 namespace billiards {
 namespace {
 
+using testing::ElementsAre;
+
 /// A real HTTP proxy in a process of its own.
 class TinyProxy {
 public:
@@ -76,6 +78,60 @@ TEST_F(Proxies, AnyOtherAnswerIsARefusalThatEndsTheWalk) {
     EXPECT_EQ(NextEvent(), "socketNotLink SocketDispatcher Proxy connect fail," + proxy.Address() + ",intranetIp " +
                                refusing.Address());
     EXPECT_FALSE(server.TryAccept());
+}
+
+TEST_F(Proxies, TheReplyIsReadUpToItsBlankLineHoweverItArrivesAndWhatFollowsIsFramed) {
+    const std::string established = "HTTP/1.0 200 Connection established\r\n";
+    const std::string padding(SocketDispatcher::kMostProxyReplyBytes - established.size() - 7, 'x');
+    const std::vector<std::string> replies[] = {
+        {established + "\r\n"},
+        {established, "\r\n"},
+        {"HTTP/1.0 200 Con", "nection established\r\nProxy-agent: p\r", "\n\r", "\n"},
+        {established, "X: " + padding + "\r\n\r\n"},
+    };
+    const LoopbackPort proxy;
+    const std::string proxyAddress = proxy.Address();
+    for (const std::vector<std::string>& parts : replies) {
+        SocketDispatcher client = MakeTransport();
+        client.SetProxyServerInfo({At(proxy.Number())}, "10.0.0.5", 9001);
+        ASSERT_TRUE(client.Connect(kHost, refusing.Number()));
+        const Peer peer = proxy.Accept();
+        EXPECT_EQ(peer.ReceiveHttpHead(), "CONNECT 10.0.0.5:9001 HTTP/1.1\r\n\r\n");
+        // The server speaks first, in the same send as the end of the proxy's reply.
+        for (std::size_t i = 0; i + 1 < parts.size(); ++i)
+            peer.Send(parts[i]);
+        Bytes last = CopyBytes(AsBytes(parts.back()));
+        const Bytes frame = BareFrame(0xFFA1);
+        last.insert(last.end(), frame.begin(), frame.end());
+        peer.Send(last);
+
+        std::optional<Decompression> message;
+        std::vector<std::string> events;
+        WaitUntil([&] {
+            for (std::string& event : TakeStatusTexts(client))
+                events.push_back(std::move(event));
+            return (message = client.GetMsg()) || (!events.empty() && events.back().starts_with("socketNotLink"));
+        });
+        EXPECT_THAT(events, ElementsAre("socketProxy " + proxyAddress,
+                                        "socketLinkSuccess " + proxyAddress + ",Proxy Mode=True"))
+            << parts.back().substr(0, 40);
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->iMsgType, 0xFFA1);
+        EXPECT_TRUE(client.IsConnect());
+    }
+}
+
+TEST_F(Proxies, AReplyThatDoesNotEndInTimeIsARefusal) {
+    const LoopbackPort proxy;
+    transport.SetProxyServerInfo({At(proxy.Number())}, "", 0);
+    ASSERT_TRUE(transport.Connect(kHost, refusing.Number()));
+    const Peer peer = proxy.Accept();
+    peer.ReceiveHttpHead();
+    peer.Send("HTTP/1.0 200 Connection established\r\nX: ");
+    peer.Send(std::string(SocketDispatcher::kMostProxyReplyBytes, 'x'));
+    EXPECT_EQ(NextEvent(), "socketProxy " + proxy.Address());
+    EXPECT_EQ(NextEvent(), "socketNotLink SocketDispatcher Proxy connect fail," + proxy.Address() + ",intranetIp " +
+                               refusing.Address());
 }
 
 TEST_F(Proxies, WhenTheLastOneIsDeadTheConnectFails) {

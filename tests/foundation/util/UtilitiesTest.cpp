@@ -96,10 +96,18 @@ TEST(Utilities, NamesAndIdsAreMasked) {
 }
 
 TEST(Utilities, AddressesDigestsAndHexTexts) {
-    EXPECT_EQ(NetUtils::LiteralIp2Int("256.168.1.200"), static_cast<int>(0xC801A800));
+    EXPECT_EQ(NetUtils::LiteralIp2Int("192.168.1.200"), static_cast<int>(0xC801A8C0));
+    EXPECT_EQ(NetUtils::LiteralIp2Int("0.0.0.255"), static_cast<int>(0xFF000000));
     EXPECT_EQ(Tools::GetStrIP(static_cast<int>(0xC801A8C0)), "192.168.1.200");
-    for (const char* bad : {"", "1.2.3", "1.2.3.4.5", "1.2.x.4"})
-        EXPECT_THROW(NetUtils::LiteralIp2Int(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"", "1.2.3", "1.2.3.4.5", "1.2.x.4", "300.0.0.1", "-1.0.0.1", "256.0.0.1", "1..2.3",
+                            "1.2.3.4 ", "+1.2.3.4", "1.2.3.0x4", "1.2.3.0004"}) {
+        try {
+            NetUtils::LiteralIp2Int(bad);
+            ADD_FAILURE() << bad << " was taken";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(error.what(), fmt::format("not a valid ipV4 ip: [{}]", bad));
+        }
+    }
 
     EXPECT_EQ(Tools::StrToMD5("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(Tools::StrToMD5("a中b"), Tools::StrToMD5("a?b"));

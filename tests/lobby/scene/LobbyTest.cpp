@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/controls/Toggle.h"
@@ -35,6 +36,12 @@ protected:
         EXPECT_TRUE(RunUntilShown("bld_loading_Layer"));
         return *world.FindComponent<BLD_GameScene>();
     }
+    static bool IsPlaying(std::string_view clip) {
+        return std::ranges::any_of(World::Current().FindComponents<AudioSource>(),
+                                   [&](const Handle<AudioSource>& source) {
+                                       return source->IsPlaying() && source->GetClip()->Name() == clip;
+                                   });
+    }
     /// Start-up reads the configuration, and the scenes after it take their addresses from there.
     void AwaitStartUp() {
         ASSERT_TRUE(RunUntil([] { return !ServerProfiles::GetHttpURL().empty(); }));
@@ -47,10 +54,27 @@ TEST_F(Lobby, TheBootstrapOpensTheHostsGameAndKeepsTheLoadingLayer) {
     EXPECT_TRUE(AssetUtil::GetNode(AssetGroup::kPreloaded, AssetConstants::LoadingLayerAsset));
 }
 
-TEST_F(Lobby, ABootstrapWithADamagedPackReturnsToTheHost) {
-    Launch("snooker-1");
-    ReplaceFile(dataFolder.Path() + "/Pavena_Knt_Res/billiards_loading", AsBytes("damaged"));
-    EXPECT_EQ(RunUntilQuit().szBackEventValue, "Terjadi kesalahan saat memuat data game!\n[Err B5]");
+class DamagedBootstrap : public Lobby {
+protected:
+    /// The record with which a bootstrap gives up on a damaged pack, for a player of that language.
+    KinetBackCocosDataDef QuitFor(int language) {
+        KinetUserLoginDataDef login = LoginOf("snooker-1");
+        login.iLaguageType = language;
+        login.liMoney = 4321;
+        Launch(login);
+        ReplaceFile(dataFolder.Path() + "/Pavena_Knt_Res/billiards_loading", AsBytes("damaged"));
+        const KinetBackCocosDataDef quit = RunUntilQuit();
+        EXPECT_EQ(std::tuple(quit.iUserID, quit.liMoney), std::tuple(login.iUserID, 4321)) << "the player";
+        return quit;
+    }
+};
+
+TEST_F(DamagedBootstrap, ReturnsToTheHostWithThePlayerAndAnEnglishText) {
+    EXPECT_EQ(QuitFor(1).szBackEventValue, "The game data could not be loaded!\n[Err B5]");
+}
+
+TEST_F(DamagedBootstrap, SpeaksIndonesianToAnIndonesianPlayer) {
+    EXPECT_EQ(QuitFor(0).szBackEventValue, "Terjadi kesalahan saat memuat data game!\n[Err B5]");
 }
 
 TEST_F(Lobby, DownloadsItsPacksBehindABarThatOnlyRisesThenEntersTheThirdRoom) {
@@ -72,6 +96,13 @@ TEST_F(Lobby, DownloadsItsPacksBehindABarThatOnlyRisesThenEntersTheThirdRoom) {
     EXPECT_EQ(GlobeData::GetInstance().m_pKinetUserLoginData.szRoomMinLimitedMoney, "10000");
 }
 
+TEST_F(Lobby, ArrivesWithItsSoundAlsoWhenItStaysHidden) {
+    LaunchLobby(LoginOf("lobby"));
+    ASSERT_TRUE(RunUntil([] { return IsPlaying("sound_8ball_tolobby") || HasQuit(); }));
+    EXPECT_FALSE(IsShown("MainUI"));
+    ASSERT_TRUE(RunUntilScene(SceneConstants::EightBallScene));
+}
+
 TEST_F(Lobby, EntersTheServerThatTheHostNamed) {
     const KinetUserLoginDataDef login = LoginOf("snooker-1");
     LaunchLobby(login);
@@ -89,6 +120,30 @@ TEST_F(Lobby, ADirectEntryThatFailsSaysWhyAndShowsTheLobby) {
     Tap("room_2/btn_room");
     ASSERT_TRUE(RunUntilScene(SceneConstants::EightBallScene));
     EXPECT_EQ(EnteredRoom(), 102);
+}
+
+TEST_F(Lobby, AHostsServerThatCannotBeEnteredLeavesALobbyWithTheRoomsOfBothGames) {
+    // The lobby offers no private rooms.
+    LaunchLobby(LoginOf("private-1"));
+    ASSERT_TRUE(RunUntilShown(kDialogText));
+    EXPECT_EQ(DialogText(), Words(Tips::maintenance));
+    AwaitLobby();
+    for (const char* game : {"btn_8ball", "btn_snooker"}) {
+        TapAndSettle(game);
+        EXPECT_EQ(DialogText(), "") << game;
+        EXPECT_EQ(TextOf("room_1/num_base_point"), "500") << game;
+        TapAndSettle("btn_back");
+    }
+}
+
+TEST_F(Lobby, AHostThatLetsThePlayerChooseShowsTheLobbyAtOnce) {
+    LaunchWith({.login = LoginOf("lobby"), .configFolder = ConfigFolder(), .openLobby = true});
+    AwaitLobby();
+    EXPECT_EQ(DialogText(), "");
+    TapAndSettle("btn_snooker");
+    Tap("room_3/btn_room");
+    ASSERT_TRUE(RunUntilScene(SceneConstants::SnookerScene));
+    EXPECT_EQ(EnteredRoom(), 203);
 }
 
 TEST_F(Lobby, AfterAMatchItShowsMoneyRoomsAndPlayersAndWaitsForAChoice) {

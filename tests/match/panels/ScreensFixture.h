@@ -56,6 +56,12 @@ public:
                 names.push_back(source->GetClip()->Name().substr(std::string_view("sound_8ball_").size()));
         return names;
     }
+    /// The colour that a title shades to at its baseline, such as the gold or the red of the money line.
+    static std::optional<Color> BaselineOf(std::string_view path) {
+        return Shown(path).GetComponent<Text>()->GetDecoration().gradient;
+    }
+    static constexpr Color kGold = Color::Hex(0xf7ac1f);
+    static constexpr Color kRed = Color::Hex(0xef4b3f);
     /// Empty when it is hidden.
     static std::string TextIfShown(std::string_view path) { return IsShown(path) ? TextOf(path) : std::string(); }
     /// Empty for 0.

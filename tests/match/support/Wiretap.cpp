@@ -9,7 +9,8 @@ void Wiretap::Pump() {
         Cut();
     if (std::optional<Peer> client = m_listener ? m_listener->TryAccept() : std::nullopt) {
         ++connections;
-        m_line.emplace(Line{MessageLink(std::move(*client)), MessageLink::Dial(serverPort)});
+        if (!m_hangsUp)
+            m_line.emplace(Line{MessageLink(std::move(*client)), MessageLink::Dial(serverPort)});
     }
 }
 

@@ -25,6 +25,8 @@ public:
     void FallSilent() { m_line.value().isSilent = true; }
     /// New connections are refused from now on.
     void StopListening() { m_listener.reset(); }
+    /// New connections are accepted and closed at once from now on.
+    void HangUpOnNewConnections() { m_hangsUp = true; }
     bool IsConnected() const { return m_line.has_value(); }
 
     int serverPort = 0;
@@ -46,6 +48,7 @@ private:
 
     std::optional<LoopbackPort> m_listener{std::in_place};
     std::optional<Line> m_line;
+    bool m_hangsUp = false;
 };
 
 } // namespace billiards

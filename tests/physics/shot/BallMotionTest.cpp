@@ -76,7 +76,7 @@ TEST_P(BallMotion, SideSpinBendsTheReboundToItsOwnSide) {
 
 TEST_P(BallMotion, UnadjustedCutsLeaveAlongTheLineOfCentresAtEverySpeed) {
     TableTuning tuning = table.Tuning();
-    tuning.ballMaterial.friction = 0;
+    tuning.ballMaterial = {.friction = 0, .bounciness = tuning.ballMaterial.bounciness};
     PhysicsTable smooth(GetParam(), tuning);
     for (const float speed : {0.5f, 1.7f, 4.3f, tuning.m_fBallMaxVelocity}) {
         for (const float fullness : {0.0f, 0.25f, 0.5f, 0.75f, 0.9f, 0.99f, 0.999f, 0.9999f}) {

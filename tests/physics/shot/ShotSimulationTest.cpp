@@ -81,6 +81,7 @@ TEST_P(Shot, ThatNeverRestsEndsBeforeItsTimesOverflow) {
     TableTuning tuning = table.Tuning();
     tuning.m_fBallDrag = tuning.m_fBallAngularDrag = 0;
     tuning.m_dragChangeType = DragChangeTypeDef::NONE;
+    tuning.clothMaterial.rollingResistance = 0;
     PhysicsTable endless(GetParam(), tuning);
     LayOut(endless, {{-0.9f, 0}});
     endless.Shot().Play(BlowAtSpeed(endless, Heading(0), 0.05f));

@@ -89,6 +89,17 @@ TEST_F(Avatars, ABuiltInOneStandsInForWhateverIsNoPictureOnTheWeb) {
         EXPECT_EQ(Show(userId++, address), "TS_lob_grxx_xgtx_tx_00") << address;
 }
 
+TEST_F(Avatars, APictureWithMoreSidesThanAnyShownIsRefusedBeforeItIsUnpacked) {
+    EXPECT_EQ(Show(1, Address("2048")), "2048");
+    EXPECT_EQ(Show(2, Address("2049")), "TS_lob_grxx_xgtx_tx_00");
+    const std::string file = folder.Path() + "wide.png";
+    for (const int width : {2048, 8192}) {
+        ReplaceFile(file, Bitmap(width, 1).EncodePng());
+        const auto sprite = UIRawImageDownLoad::GetSprite(file);
+        EXPECT_EQ(sprite ? sprite->Size().x : 0, width == 2048 ? 2048 : 0) << width;
+    }
+}
+
 TEST_F(Avatars, MemoryServesTheSceneAndTheDiskServesUntilTheAddressChanges) {
     EXPECT_EQ(Show(1, Address("7")), "7");
     EXPECT_EQ(Show(1, Address("8")), "7");

@@ -29,7 +29,7 @@ struct RecordingBox : MsgBoxLogic {
     std::string history;
 };
 
-TEST_F(Widgets, AMessageReplacesTheLastOneEvenFromInsideItsHandler) {
+TEST_F(Widgets, AMessageReplacesTheLastOneAndAHandlerMayShowTheNext) {
     CMsgBox& facade = CMsgBox::ShareMsgBox();
     const auto box = Node::Create("Box")->AddComponent<RecordingBox>();
     facade.ImpMsgBox(box);
@@ -39,8 +39,8 @@ TEST_F(Widgets, AMessageReplacesTheLastOneEvenFromInsideItsHandler) {
         box->history += captured.front();
     });
     box->CallClickConfirm();
-    EXPECT_EQ(box->history, "+a-a+b-b+c!-c");
-    EXPECT_FALSE(box->IsVisible());
+    EXPECT_EQ(box->history, "+a-a+b-b+c!");
+    EXPECT_TRUE(box->IsVisible());
 
     box->GetNode().DestroyNow();
     facade.Show("d");

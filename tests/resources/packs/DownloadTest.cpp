@@ -1,5 +1,6 @@
 #include "resources/packs/AssetFileHash.h"
 #include "tests/resources/packs/PackFixture.h"
+#include "tests/support/HostilePackServer.h"
 
 #include <httplib.h>
 
@@ -304,6 +305,46 @@ TEST_F(Downloads, AnMd5ListIsAskedForUntilItComesAndFindsADamagedFile) {
     ASSERT_EQ(Load(mode), "loaded");
     EXPECT_EQ(Registered("a"), "a1");
     EXPECT_EQ(RequestsFor("b"), 0);
+}
+
+TEST_F(PackFixture, AServerThatHoldsTheManifestBackIsSeenToStallAndGivenUpInItsTime) {
+    using Manner = HostilePackServer::Manner;
+    constexpr double kServerSeconds = 30;
+    for (const Manner manner : {Manner::Silent, Manner::Trickles}) {
+        SCOPED_TRACE(static_cast<int>(manner));
+        // Faster than the transport's own idea of a stall.
+        const HostilePackServer server(manner, std::chrono::milliseconds(200));
+        const auto mode = LocalMode();
+        mode->SetDownloadMode(false, {});
+        mode->SetAssetBundleURL(server.Url());
+        double sameReportSeconds = 0;
+        listener.onReport = [&](const std::string& report, bool repeats) {
+            if (repeats && report == "3 0/1 0.0")
+                sameReportSeconds += Clock::DeltaTime();
+        };
+        const double start = Clock::RealTime();
+        Start(mode);
+        RunUntil([this] { return !listener.outcomes.empty(); });
+        EXPECT_NEAR(Clock::RealTime() - start, kServerSeconds, 0.1);
+        EXPECT_EQ(Outcome(), server.Url() + "/Kinet_Res/Version_102/AssetBundles?v=7,No answer within 30 s");
+        EXPECT_GT(sameReportSeconds, kServerSeconds - 1);
+        EXPECT_EQ(server.Requests(), 1);
+    }
+}
+
+TEST_F(PackFixture, AnAnswerWithoutEndIsCutOffFarBelowTheTransportsCap) {
+    constexpr std::size_t kMostBytes = std::size_t{72} << 20;
+    const HostilePackServer server(HostilePackServer::Manner::Endless);
+    const auto mode = LocalMode();
+    mode->SetDownloadMode(false, {});
+    mode->SetAssetBundleURL(server.Url());
+    Start(mode);
+    // At the pace of a client, so that the cap ends each try before the server's time is up.
+    for (Stopwatch frame; listener.outcomes.empty(); frame.Restart())
+        world.Step(frame.Seconds());
+    EXPECT_THAT(listener.outcomes, ElementsAre(HasSubstr("/AssetBundles?v=7,The answer is too large")));
+    EXPECT_EQ(server.Requests(), 10);
+    EXPECT_LE(server.MostBytesSent(), kMostBytes);
 }
 
 } // namespace

@@ -122,12 +122,15 @@ protected:
         loader->StartLoad(mode, &listener, kGroup, holder);
         EXPECT_THAT(listener.outcomes, testing::IsEmpty());
     }
+    /// In frames far shorter than a client's, so that a request which takes a busy machine long still finds the clock
+    /// well within a server's time for it.
     void RunUntil(const std::function<bool()>& condition) {
         constexpr double kPatienceSeconds = 60;
+        constexpr double kFrameSeconds = 1e-4;
         for (const Stopwatch watch; !condition(); std::this_thread::yield()) {
             if (watch.Seconds() > kPatienceSeconds)
                 throw std::runtime_error("The wait never ended");
-            world.Step(1.0 / 60);
+            world.Step(kFrameSeconds);
         }
     }
     /// "loaded" or the error; there must be just one outcome.

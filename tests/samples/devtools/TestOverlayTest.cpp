@@ -156,7 +156,7 @@ TEST_F(SnookerPanels, AreAbsentFromARelease) {
 TEST_F(SnookerPanels, TuneThePhysicsAndRespotAColour) {
     StartTestGame();
     Tap("TestPhysics/Btn_Open");
-    EXPECT_EQ(TextAt("Sliders/DragText"), "阻力：0.04");
+    EXPECT_EQ(TextAt("Sliders/DragText"), "阻力：0");
     Tap("Sliders/AngularDrag");
     const float angularDrag = Table().Tuning().m_fBallAngularDrag;
     EXPECT_NEAR(angularDrag, 1, 0.1);

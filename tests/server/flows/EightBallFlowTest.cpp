@@ -54,20 +54,24 @@ TEST_F(EightBallFlow, TheEightRacksAgainOnTheBreakAndLosesWhenEarly) {
     EXPECT_TRUE(EB_AgainLogin::Read(players[1].Expect(0xA007)).poses.empty());
     players[1].Expect(0xA011);
 
-    EXPECT_EQ(PlayTurn(0, {1, kCueBall}).cWhiteBallState, 2);
+    EXPECT_EQ(PlayTurn(0, {1, kCueBall}).cWhiteBallState, 3) << "a foul on the break gives the ball in hand anywhere";
     Play(1, {1, Ball(8)});
     const auto result = BothGet<EB_GameResultServerDef>(0xA020);
     EXPECT_EQ(std::tuple(+result.cWinPos, +result.cEndWithFoul, +result.cLossType), std::tuple(1, 1, 2));
 }
 
-TEST_F(EightBallFlow, ABallOnTheHeadSpotFreesTheCueBallFromTheLine) {
+TEST_F(EightBallFlow, WhoBrokeLastDoesNotBreakAtTheNextTableEither) {
     StartGame();
-    RequestShot(0);
-    ShotReport report = ShotReport::Read(Report(0, {1, kCueBall}), kPoolTable);
-    BallTrajectory& ball = report.payload.balls[5];
-    ball.finalPose.position.x = ball.records.back().pose.position.x = Quantise(-0.5f, kPoolTable.positionStep);
-    players[0].SendMessage(0xA015, ShotReport::Write(EB_HitResultInfoDef{report.head}, report.payload));
-    EXPECT_EQ(players[0].Expect<EB_HitServerDef>(0xA011).cWhiteBallState, 3);
+    PlayTurn(0, {1, Ball(1)});
+    Play(0, {2, Ball(8)});
+    EXPECT_EQ(BothGet<EB_GameResultServerDef>(0xA020).cWinPos, 2);
+    // Both leave, and come back in the same order: the first seated would break again.
+    for (ScriptedClient& player : players)
+        player.HangUp();
+    players.clear();
+    SeatAndReady("eight-ball");
+    BothGet<EB_GameStartServerDef>(0xA010);
+    EXPECT_EQ(Turn().cTableNumExtra, 2);
 }
 
 TEST_F(EightBallFlow, OnlyTheShootersSoundMessagesAreRelayed) {

@@ -81,10 +81,23 @@ TEST_F(SnookerFlow, ReEntryCarriesTheScoresAndTheColourToRespot) {
 
     Reconnect(0);
     const auto [extra, poses] = SNK_AgainLogin::Read(players[0].Expect(0xA007));
-    EXPECT_EQ(extra.cPlayerScore, (std::array<std::int8_t, 2>{5, 5}));
+    EXPECT_EQ(extra.cPlayerScore, (std::array<std::uint8_t, 2>{5, 5}));
     EXPECT_EQ(extra.cColorBallResetState, (std::array<std::int8_t, 6>{0, 0, 0, 1, 0, 0}));
     EXPECT_TRUE(poses[1].IsOffTable());
     EXPECT_EQ(players[0].Expect<SNK_HitServerDef>(0xA011).cWhiteBallState, 2);
+}
+
+TEST_F(SnookerFlow, AScorePast127TravelsWhole) {
+    StartFrame();
+    for (int foul = 0; foul < 20; ++foul) {
+        Score(0, {1});
+        Turn();
+        Score(1, {kBlack});
+        Turn();
+    }
+    EXPECT_EQ(scores, (Pair{140, 0}));
+    Reconnect(0);
+    EXPECT_EQ(SNK_AgainLogin::Read(players[0].Expect(0xA007)).extra.cPlayerScore[0], 140);
 }
 
 TEST_F(SnookerFlow, ATieRespotsTheBlackAndAFoulOnItLoses) {

@@ -138,10 +138,13 @@ TEST_F(AfterFrame, AFirstVisitDownloadsItsPackAndLeadsThroughTheLobbyToAnotherRo
         "the next table", [] { return SNK_TableItem::Instance() && IsShown("MainUI"); }, 120);
     EXPECT_EQ(Frame().BasePoint, 2'000);
     Await("the first turn", [] { return Frame().m_iNowShootPlayer >= 0; });
-    opponent.RequestShot();
-    opponent.Report({.firstHit = 1, .potted = {kBlue}}, Table());
+    // The opponent broke off the last frame. The wiretap sees only the first table's connection, so this waits for
+    // the score.
+    Await("the own break-off", IsOwnTurn);
+    LineUpPot(1);
+    PullAndRelease(kPotPower);
+    Await("the point", [] { return Score() == "1:0"; });
     Await("the own turn", IsOwnTurn);
-    EXPECT_EQ(Score(), "5:0");
     ExpectTableAsRefereed();
 
     TapAndSettle("Btn_GameSet");

@@ -285,7 +285,7 @@ TEST_F(Frames, AReEntryRestoresScoresTargetAndAFlaggedColour) {
     ExpectTableAsRefereed();
 }
 
-TEST_F(Frames, AReEntrySpotsTheColourThatIsOnAndLeavesAPlacedCueBallOnEitherTurn) {
+TEST_F(Frames, AReEntrySpotsTheColourThatIsOnAndLeavesAPlacedCueBallOnlyForTheWatcher) {
     constexpr TablePoint kPlace{-1.17f, -0.1f};
     StartAtTheColours();
     Pot(kYellow);
@@ -294,7 +294,7 @@ TEST_F(Frames, AReEntrySpotsTheColourThatIsOnAndLeavesAPlacedCueBallOnEitherTurn
     DragCueBallTo(kPlace);
     Await("the placement", [&] { return opponent.received.Count(MatchMessage::kMoveWhiteBall) == 1; });
     UntilNextTurn([&] { wire.Cut(); });
-    EXPECT_TRUE(HasBallInHand() && LiesAt(kCueBallId, kPlace, 0.01f));
+    EXPECT_TRUE(HasBallInHand() && LiesAt(kCueBallId, kSnookerTable.startSpot)) << "the shooter places it again";
     EXPECT_TRUE(LiesAt(kGreen, SpotOf(kGreen)));
     EXPECT_EQ(Frame().TableRemainMaxScore(), 25);
 
@@ -305,6 +305,24 @@ TEST_F(Frames, AReEntrySpotsTheColourThatIsOnAndLeavesAPlacedCueBallOnEitherTurn
     UntilNextTurn([&] { wire.Cut(); });
     EXPECT_TRUE(LiesAt(kCueBallId, kPlace));
     EXPECT_TRUE(LiesAt(kGreen, SpotOf(kGreen)));
+}
+
+TEST_F(Frames, ScoresAndBreaksAbove127ShowAsTheyAre) {
+    serverSettings.AccountFor("snooker-1").snooker.highestBreak = 140;
+    StartAtOwnTurn();
+    EXPECT_EQ(TextOf("Self_Info/Record/Num"), "140");
+
+    // The same bytes whichever way the record declares them.
+    using Points = decltype(SNK_ScoreInfoDef::cPlayerScore);
+    wire.Forge(SNK_FactoryMessage::SNK_GAME_SCORE_INFO_MSG,
+               SNK_ScoreInfoDef{.cTableNumExtra = static_cast<std::int8_t>(State().MyServerTablePos),
+                                .cPlayerScore = static_cast<Points>(200),
+                                .iTurnScore = static_cast<Points>(147)});
+    Await("the score", [&] { return Score() == "200:0"; });
+    EXPECT_EQ(Frame().iTurnTotalScore, 147);
+
+    UntilNextTurn([&] { wire.Cut(); });
+    EXPECT_EQ(TextOf("Self_Info/Record/Num"), "140") << "after a re-entry too";
 }
 
 TEST_F(Frames, ATurnPutsAwayTheColoursBelowItsTargetAndOneWithoutATargetEndsTheMatch) {

@@ -1,6 +1,9 @@
 #include "engine/platform/Preferences.h"
+#include "engine/ui/CanvasScaler.h"
 #include "match/scene/MatchScene.h"
 #include "shell/config/ServerProfiles.h"
+#include "shell/scene/ScreenFit.h"
+#include "shell/scene/UIRoot.h"
 #include "tests/snooker/flow/SnookerMatch.h"
 
 namespace billiards::frame_test {
@@ -91,6 +94,15 @@ TEST_F(MatchSceneTest, TheTableStaysInSightAndPlayableInANarrowWindowAndAWideOne
         Pot(ball);
     }
     EXPECT_EQ(Score(), "8:0");
+}
+
+TEST_F(MatchSceneTest, TheCanvasesShowTheWholeDesignOnAScreenALittleLongerThanSixteenByNine) {
+    LaunchUntilLoading();
+    Screen::SetSize({1800, 960});
+    RunFrames(2);
+    const float scale = UIRoot::Find()->Find<CanvasScaler>("UI Canvas")->ScaleFactorFor(Screen::Size());
+    EXPECT_LE(ScreenFit::kShortSide * scale, Screen::Size().y);
+    EXPECT_LE(ScreenFit::kLongSide * scale, Screen::Size().x);
 }
 
 TEST_F(MatchSceneTest, OnlyAnAbsenceOfMoreThanAQuarterOfAnHourEndsAtTheLogin) {

@@ -62,6 +62,25 @@ TEST_F(SnookerScreens, TheResultShowsPointsBreaksAndTheWinnersSum) {
         EXPECT_FALSE(IsShown(part)) << part;
 }
 
+TEST_F(SnookerScreens, TheMoneyLineShowsTheWinnersSumInRedForALoss) {
+    struct Case {
+        std::int8_t winner;
+        std::array<std::int64_t, 2> money;
+        const char* text;
+        Color shade;
+    };
+    for (const Case& game : {Case{0, {10'000, -10'000}, "10,000", kGold},
+                             {1, {-10'000, 10'000}, "10,000", kRed},
+                             {-1, {0, 0}, "0", kGold}}) {
+        SCOPED_TRACE(game.winner);
+        record.cWinPos = game.winner;
+        record.liShowMoneyResult = game.money;
+        ShowResult();
+        EXPECT_EQ(TextOf("gold_num/Text"), game.text);
+        EXPECT_EQ(BaselineOf("gold_num/Text"), game.shade);
+    }
+}
+
 TEST_F(SnookerScreens, EachEarlyEndHasItsWords) {
     struct Case {
         std::int8_t winner, lossType;

@@ -48,8 +48,11 @@ struct BodyState {
     }
 
     void ApplyDrag(double seconds);
-    /// Friction with a level surface below, which may change the speed by up to `maxChange`.
-    void RubOnSupport(double maxChange);
+    /// How fast the lowest point slides over a level surface.
+    Vector3d SlipOnSupport() const { return {velocity.x + def.radius * spin.z, 0, velocity.z - def.radius * spin.x}; }
+    /// Friction with a level surface below, which may change the speed by up to `maxChange`; a body that then rolls
+    /// slows by `rollingChange` more, and its rim's speed about the upright falls by `spinningChange`.
+    void RubOnSupport(double maxChange, double rollingChange, double spinningChange);
     void Fly(double seconds);
 };
 

@@ -35,7 +35,8 @@ std::vector<Convex> Cut(const MeshShape& mesh, const ColliderDef& def) {
 
 ColliderState::ColliderState(const ColliderDef& def, int serial)
     : name(def.name), part{false, def.tag, def.layer}, serial(serial), material(def.material), isTrigger(def.isTrigger),
-      isSensed(def.isSensed), isMesh(std::holds_alternative<MeshShape>(def.shape)) {
+      isSensed(def.isSensed), isMesh(std::holds_alternative<MeshShape>(def.shape)), railHeight(def.railHeight),
+      railAxis(def.rotation * Vector3::Right()) {
     for (const Convex& shape : std::visit([&](const auto& whole) { return Cut(whole, def); }, def.shape)) {
         pieces.push_back({shape, BoundsOf(shape)});
         bounds.Include(pieces.back().bounds);

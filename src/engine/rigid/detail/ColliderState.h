@@ -23,6 +23,9 @@ struct ColliderState {
     bool isTrigger;
     bool isSensed;
     bool isMesh;
+    std::optional<float> railHeight;
+    /// Along which a rail grips.
+    Vector3d railAxis;
     std::vector<Piece> pieces;
     Bounds bounds;
 };

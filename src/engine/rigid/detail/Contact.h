@@ -31,12 +31,14 @@ inline double Combine(double a, double b, CombineMode mode) {
     return mode == CombineMode::Maximum ? std::max(a, b) : mode == CombineMode::Minimum ? std::min(a, b) : (a + b) / 2;
 }
 
-inline double CombinedFriction(const PhysicMaterial& a, const PhysicMaterial& b) {
-    return Combine(a.friction, b.friction, std::max(a.frictionCombine, b.frictionCombine));
+inline double CombinedFriction(const PhysicMaterial& a, const PhysicMaterial& b, double slidingSpeed) {
+    const auto speed = static_cast<float>(slidingSpeed);
+    return Combine(a.FrictionAt(speed), b.FrictionAt(speed), std::max(a.frictionCombine, b.frictionCombine));
 }
 
-inline double CombinedBounciness(const PhysicMaterial& a, const PhysicMaterial& b) {
-    return Combine(a.bounciness, b.bounciness, std::max(a.bounceCombine, b.bounceCombine));
+inline double CombinedBounciness(const PhysicMaterial& a, const PhysicMaterial& b, double closingSpeed) {
+    const auto speed = static_cast<float>(closingSpeed);
+    return Combine(a.BouncinessAt(speed), b.BouncinessAt(speed), std::max(a.bounceCombine, b.bounceCombine));
 }
 
 } // namespace engine::rigid

@@ -98,7 +98,9 @@ void ContactFinder::ScanConvex(BodyState& body, const ColliderState& collider, s
     const Convex& shape = collider.pieces.front().shape;
     const Proximity proximity = ProximityOf(shape, body.position);
     const double gap = proximity.distance - body.def.radius;
-    if (gap <= 0)
+    // An impact leaves a body a whole impact depth in. Less is the rounding of a body that slides along a surface
+    // on to the corner of the next collider, which must not knock it aside.
+    if (gap <= -kImpactDepth / 2)
         contacts.push_back({&body, nullptr, &collider, proximity.normal, gap});
     else if (gap <= body.travel)
         ForeseeImpact(shape, body.position, body.velocity, body.def.radius - kImpactDepth);

@@ -53,18 +53,63 @@ btCollisionObject& ContactSolver::Impl::ProxyFor(BodyState* body) {
     return proxy;
 }
 
+namespace {
+
+/// A rail's face is upright; what touches it elsewhere, such as its top edge, meets an ordinary surface.
+constexpr double kUprightNormal = 1e-3;
+/// A rail that runs nearly along the normal grips as anything else does.
+constexpr double kLeastRailAxis = 1e-3;
+
+Vector3d VelocityAt(const BodyState* body, const Vector3d& point) {
+    return body ? body->velocity + Cross(body->spin, point - body->position) : Vector3d();
+}
+
+/// Where a rail meets the body, towards the body, and along which it grips.
+struct RailTouch {
+    Vector3d normal;
+    Vector3d axis;
+};
+
+std::optional<RailTouch> TouchOfRail(const Contact& contact) {
+    const ColliderState* rail = contact.collider;
+    // A rail's nose meets only what rolls along the surface beneath it.
+    if (!rail || !rail->railHeight || !contact.body->heightFrozen || std::abs(contact.normal.y) > kUprightNormal)
+        return std::nullopt;
+    const double lift = std::clamp<double>(*rail->railHeight, -1, 1);
+    Vector3d level(contact.normal.x, 0, contact.normal.z);
+    level = level / level.Length();
+    const Vector3d normal = level * std::sqrt(1 - lift * lift) - Vector3d(0, lift, 0);
+    const Vector3d across = rail->railAxis - normal * Dot(rail->railAxis, normal);
+    if (across.Length() < kLeastRailAxis)
+        return RailTouch{normal, {}};
+    return RailTouch{normal, across / across.Length()};
+}
+
+} // namespace
+
 void ContactSolver::Impl::Add(const Contact& contact) {
     const BodyState& body = *contact.body;
     const BodyState* other = contact.otherBody;
-    const Vector3d onBody = body.position - contact.normal * body.def.radius;
-    const Vector3d onOther = other ? other->position + contact.normal * other->def.radius : onBody;
+    const std::optional<RailTouch> rail = TouchOfRail(contact);
+    const Vector3d normal = rail ? rail->normal : contact.normal;
+    const Vector3d onBody = body.position - normal * body.def.radius;
+    const Vector3d onOther = other ? other->position + normal * other->def.radius : onBody;
+
+    // The laws of friction and bounce are read at the speeds with which the contact begins.
+    Vector3d slip = VelocityAt(&body, onBody) - VelocityAt(other, onOther);
+    slip = rail && !rail->axis.IsZero() ? rail->axis * Dot(slip, rail->axis) : slip - normal * Dot(slip, normal);
 
     // The distance is given as 0: the solver would turn an overlap into speed and a gap into a lost bounce.
-    btManifoldPoint point({0, 0, 0}, {0, 0, 0}, Export<btVector3>(contact.normal), 0);
+    btManifoldPoint point({0, 0, 0}, {0, 0, 0}, Export<btVector3>(normal), 0);
     point.m_positionWorldOnA = Export<btVector3>(onBody);
     point.m_positionWorldOnB = Export<btVector3>(onOther);
-    point.m_combinedFriction = CombinedFriction(body.def.material, contact.OtherMaterial());
-    point.m_combinedRestitution = CombinedBounciness(body.def.material, contact.OtherMaterial());
+    point.m_combinedFriction = CombinedFriction(body.def.material, contact.OtherMaterial(), slip.Length());
+    point.m_combinedRestitution =
+        CombinedBounciness(body.def.material, contact.OtherMaterial(), contact.ClosingSpeed());
+    if (rail && !rail->axis.IsZero()) {
+        point.m_lateralFrictionDir1 = Export<btVector3>(rail->axis);
+        point.m_contactPointFlags |= BT_CONTACT_FLAG_LATERAL_FRICTION_INITIALIZED;
+    }
 
     if (manifolds.size() == manifoldPool.size())
         manifoldPool.emplace_back(nullptr, nullptr, 0, 1, 1);
@@ -82,8 +127,8 @@ ContactSolver::ContactSolver(double bounceThreshold) : m_impl(std::make_unique<I
     info.m_leastSquaresResidualThreshold = kSolvedVelocityChange * kSolvedVelocityChange;
     info.m_restitutionVelocityThreshold = bounceThreshold;
     info.m_splitImpulse = false;
-    // No warm starting: every impact is a new one.
-    info.m_solverMode = 0;
+    // No warm starting: every impact is a new one. A rail's contact comes with the one direction of its grip.
+    info.m_solverMode = SOLVER_ENABLE_FRICTION_DIRECTION_CACHING;
 }
 
 ContactSolver::~ContactSolver() = default;

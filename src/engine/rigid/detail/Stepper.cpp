@@ -56,8 +56,13 @@ void Stepper::ApplyForces(BodyState& body, double seconds) {
     body.ApplyDrag(seconds);
     // A frozen height leaves the solver no normal force, and so no friction to make the body roll.
     if (body.heightFrozen && body.useGravity && body.colliderEnabled) {
-        if (const ColliderState* support = m_finder.SupportOf(body))
-            body.RubOnSupport(CombinedFriction(body.def.material, support->material) * gravity);
+        if (const ColliderState* support = m_finder.SupportOf(body)) {
+            const PhysicMaterial& cloth = support->material;
+            const double friction = CombinedFriction(body.def.material, cloth, body.SlipOnSupport().Length());
+            const PhysicMaterial& own = body.def.material;
+            body.RubOnSupport(friction * gravity, std::max(own.rollingResistance, cloth.rollingResistance) * gravity,
+                              std::max(own.spinningResistance, cloth.spinningResistance) * gravity);
+        }
     }
 }
 

@@ -20,6 +20,10 @@ constexpr float kResultAutoLeaveSeconds = 30;
 /// Until the buttons appear.
 constexpr float kCoinPauseSeconds = 3;
 constexpr float kNoWinnerPauseSeconds = 1.5f;
+/// The money line of a loss: the kit's red, shading from a pale top like the gold of a win.
+constexpr Color kLossTopColor = Color::Hex(0xffe2dc);
+constexpr Color kLossBaselineColor = Color::Hex(0xef4b3f);
+constexpr Color kLossOutlineColor = Color::Hex(0x4d0b06);
 
 void FillResultColumn(Result_PlayerInfo& column, int localSeat, const GameOutcome& outcome) {
     const bool isOwn = localSeat == MatchTableItem::kMyLocalPos;
@@ -41,6 +45,8 @@ void GameResult::SetUp(std::string_view playOnButton) {
     m_goOtherCoin = Part("root/gold/eff_jinbi_get_r");
     m_goBtnLayer = Part("root/Btn_Layer");
     m_textResultMoney = Part<Text>("root/gold_num/Text");
+    m_moneyColor = m_textResultMoney->GetColor();
+    m_moneyDecoration = m_textResultMoney->GetDecoration();
     m_selfPlayerInfo = Part("root/TX/tx_left")->AddComponent<Result_PlayerInfo>();
     m_otherPlayerInfo = Part("root/TX/tx_right")->AddComponent<Result_PlayerInfo>();
 
@@ -82,7 +88,19 @@ void GameResult::ShowVerdict(const GameOutcome& outcome) {
         part->SetActive(outcome.otherWon);
     if (outcome.selfWon || outcome.otherWon)
         BLD_SoundManage::PlayEffectSound(outcome.selfWon ? "sound_8ball_win" : "sound_8ball_loss");
-    m_textResultMoney->SetText(CommonMethod::MoneyString(MoneyToShow(outcome), MoneyFormat::kCommas));
+    const std::int64_t money = MoneyToShow(outcome);
+    ShowMoney(money, outcome.otherWon || money < 0);
+}
+
+void GameResult::ShowMoney(std::int64_t money, bool isLoss) {
+    m_textResultMoney->SetText(CommonMethod::MoneyString(money, MoneyFormat::kCommas));
+    TextDecoration decoration = m_moneyDecoration;
+    if (isLoss) {
+        decoration.gradient = kLossBaselineColor;
+        decoration.outlineColor = kLossOutlineColor;
+    }
+    m_textResultMoney->SetColor(isLoss ? kLossTopColor.WithAlpha(m_moneyColor.a) : m_moneyColor);
+    m_textResultMoney->SetDecoration(decoration);
 }
 
 Routine GameResult::ShowCoinAni(float seconds) {

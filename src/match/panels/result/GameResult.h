@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text/TextMesher.h"
 #include "foundation/wire/Bytes.h"
 #include "match/panels/result/Result_PlayerInfo.h"
 
@@ -40,6 +41,8 @@ protected:
 
 private:
     void ShowVerdict(const GameOutcome& outcome);
+    /// In the template's gold, or in red for a loss.
+    void ShowMoney(std::int64_t money, bool isLoss);
     Routine ShowCoinAni(float seconds);
     void CheckShowLevelUpAni() const;
     void PlayOn(std::string choice);
@@ -52,6 +55,8 @@ private:
     Handle<Node> m_goOtherCoin;
     Handle<Node> m_goBtnLayer;
     Handle<Text> m_textResultMoney;
+    Color m_moneyColor;
+    TextDecoration m_moneyDecoration;
     std::int64_t m_levelUpAward = 0;
     bool m_bCanShowLevelUpAni = false;
     bool m_bClickQuit = false;

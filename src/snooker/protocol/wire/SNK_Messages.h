@@ -33,8 +33,8 @@ using SNK_ObjectInfo = BallPose;
 
 struct SNK_GameStartServerDef {
     MsgHeadDef msgHeadInfo;
-    std::array<std::int8_t, 16> cBallIndex{};         ///< ball ids by rack position
-    std::array<std::int8_t, 2> cPlayerHighestScore{}; ///< the highest breaks on record
+    std::array<std::int8_t, 16> cBallIndex{};          ///< ball ids by rack position
+    std::array<std::uint8_t, 2> cPlayerHighestScore{}; ///< the highest breaks on record; a break may pass 127
     std::array<std::int8_t, 2> cBuffAlign{};
     std::array<std::int64_t, 2> liPlayerMoney{};
     WIRE_FIELDS(msgHeadInfo, cBallIndex, cPlayerHighestScore, cBuffAlign, liPlayerMoney)
@@ -67,8 +67,9 @@ using SNK_HitTimeBeginDef = SNK_HitTimeOutDef;
 struct SNK_ScoreInfoDef {
     MsgHeadDef msgHeadInfo;
     std::int8_t cTableNumExtra = 0;
-    std::int8_t cPlayerScore = 0; ///< that player's score in the frame
-    std::int8_t iTurnScore = 0;   ///< the current break
+    // Points: a frame's score and a break may pass 127, so these bytes are unsigned.
+    std::uint8_t cPlayerScore = 0; ///< that player's score in the frame
+    std::uint8_t iTurnScore = 0;   ///< the current break
     std::array<std::int8_t, 3> cBuffAlign{};
     WIRE_FIELDS(msgHeadInfo, cTableNumExtra, cPlayerScore, iTurnScore, cBuffAlign)
 };
@@ -125,11 +126,11 @@ struct SNK_GameAgainLoginExtraDef {
 
     std::int8_t cNowShootPlayer = 0;
     std::int8_t cPlayerState = 0;
-    std::array<std::int8_t, 2> cPlayerScore{};
+    std::array<std::uint8_t, 2> cPlayerScore{}; ///< unsigned, as in SNK_ScoreInfoDef
     std::array<std::int8_t, 16> cBallIndex{};
     std::int8_t cIfWhiteBallFreeMove = 0; ///< 1: the cue ball lies at f2WhiteBallPos
     std::int8_t cIfFristRealShoot = 0;
-    std::array<std::int8_t, 2> cPlayerHighestScore{};
+    std::array<std::uint8_t, 2> cPlayerHighestScore{};
     std::array<std::int8_t, 2> cBufferAlign{};
     std::array<std::int8_t, 6> cColorBallResetState{}; ///< yellow to black; 1: to be re-spotted
     FloatPair f2WhiteBallPos{};

@@ -1,0 +1,57 @@
+// The figures of the physics report, held: each table against the textbook, and each table's own cushion and cloth.
+#include "tools/physics/laws/TableLaws.h"
+#include "tests/physics/TableTesting.h"
+
+namespace billiards {
+namespace {
+
+using TableLaws = testing::TestWithParam<TableKind>;
+ON_BOTH_TABLES(TableLaws);
+
+TEST_P(TableLaws, HoldAgainstTheTextbook) {
+    for (const laws::Figure& figure : laws::MeasureTable(GetParam(), 100)) {
+        EXPECT_TRUE(figure.Holds()) << fmt::format("{}, {}: textbook {}, measured {}, allowed {} to {}", figure.law,
+                                                   figure.condition, figure.textbook, figure.measured, figure.low,
+                                                   figure.high);
+    }
+}
+
+/// How one table's cushion and cloth play, so that tuning the other cannot change it unseen.
+struct Play {
+    TableKind kind;
+    /// The cushion's restitution at 0.5, 2 and 8 m/s.
+    std::array<float, 3> restitution;
+    /// Rolling in at 1.5 m/s, the share of the speed at which a ball rolls away from a cushion again.
+    float follow;
+    /// From a rolling start at 1 m/s, in metres.
+    float roll;
+    /// A stun cut of 30 degrees at 2 m/s.
+    float throwDegrees;
+    /// The cue ball's heading after a draw shot that cuts a ball at 45 degrees, at 1 m/s.
+    float drawHeading;
+};
+
+constexpr std::array kPlay{
+    Play{TableKind::Pool, {0.887f, 0.802f, 0.661f}, 0.305f, 5.09f, 2.66f, 83.90f},
+    Play{TableKind::Snooker, {0.887f, 0.802f, 0.661f}, 0.305f, 5.09f, 2.67f, 76.56f},
+};
+
+TEST(TablePlay, EachTableKeepsItsOwnCushionAndCloth) {
+    for (const Play& play : kPlay) {
+        SCOPED_TRACE(NameOf(play.kind));
+        const TableTuning& tuning = TableTuning::For(play.kind);
+        for (std::size_t i = 0; i < play.restitution.size(); ++i) {
+            const laws::CushionImpact impact =
+                laws::FollowIntoCushion(play.kind, tuning, std::array{0.5f, 2.0f, 8.0f}[i]);
+            EXPECT_NEAR(impact.rebound / impact.incoming, play.restitution[i], 0.005f) << i;
+        }
+        const laws::CushionImpact follow = laws::FollowIntoCushion(play.kind, tuning, 1.5f);
+        EXPECT_NEAR(follow.rolling / follow.incoming, play.follow, 0.005f);
+        EXPECT_NEAR(laws::RollDistance(play.kind, tuning, 1), play.roll, 0.02f);
+        EXPECT_NEAR(laws::StunCut(play.kind, tuning, 30, 2).throwDegrees, play.throwDegrees, 0.05f);
+        EXPECT_NEAR(laws::DrawCut(play.kind, tuning, 45, 1).heading, play.drawHeading, 0.1f);
+    }
+}
+
+} // namespace
+} // namespace billiards

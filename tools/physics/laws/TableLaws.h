@@ -1,0 +1,77 @@
+#pragma once
+
+#include "physics/PhysicsTable.h"
+
+#include <string>
+#include <vector>
+
+// Measures how a table plays against what the textbooks say of real balls and cloth. The physics report prints these
+// figures and the physics tests hold them.
+namespace billiards::laws {
+
+inline constexpr float kGravity = 9.81f;
+/// The rolling resistance of a good cloth.
+inline constexpr float kRollingResistance = 0.01f;
+
+/// Ball-ball friction as it falls with the speed at which the surfaces slide, after Alciatore's measurements.
+float BallFrictionAt(float slidingSpeed);
+/// A cushion's restitution: about 0.9 for a slow ball, down to 0.7 for a hard one.
+float TextbookRestitution(float speed);
+/// The throw of a ball struck with a sliding speed and a speed along the line of centres, in degrees.
+float TextbookThrow(float slidingSpeed, float normalSpeed);
+
+/// One law on one table: what the textbook says, what the table does, and what is near enough.
+struct Figure {
+    std::string law;
+    std::string condition;
+    float textbook = 0;
+    float measured = 0;
+    /// Where the measured figure must lie.
+    float low = 0, high = 0;
+    std::string unit;
+
+    bool Holds() const { return measured >= low && measured <= high; }
+};
+
+/// The distance that a ball rolls from a rolling start at this speed, in metres.
+float RollDistance(TableKind kind, const TableTuning& tuning, float speed);
+
+struct CushionImpact {
+    /// The ball's speed towards the cushion just before.
+    float incoming = 0;
+    /// Its speed away from it just after.
+    float rebound = 0;
+    /// Its speed once it rolls again, away from the cushion.
+    float rolling = 0;
+};
+/// A rolling ball straight into a cushion.
+CushionImpact FollowIntoCushion(TableKind kind, const TableTuning& tuning, float speed);
+
+struct DrawResult {
+    /// The cue ball's heading once it rolls, and the heading that sliding friction and an ideal contact alone would
+    /// give it from the strike, in degrees.
+    float heading = 0, textbookHeading = 0;
+};
+/// A cue ball with draw that meets an object ball at this cut angle and about this speed.
+DrawResult DrawCut(TableKind kind, const TableTuning& tuning, float cutDegrees, float speed);
+
+struct ThrowResult {
+    /// How far the object ball leaves off the line of centres, in degrees.
+    float throwDegrees = 0;
+    /// What the friction law gives for the contact as it was.
+    float textbookDegrees = 0;
+};
+/// A stun cut of this angle at this speed, on a contact that the aim line did not promise.
+ThrowResult StunCut(TableKind kind, const TableTuning& tuning, float cutDegrees, float speed);
+
+/// The momentum along the shot after a head-on stun contact, as a share of that before, on a cloth without
+/// friction.
+float HeadOnMomentum(TableKind kind, const TableTuning& tuning, float speed);
+
+/// The object balls potted on average by full-power breaks from a little around the usual spot.
+float PottedPerBreak(const TableTuning& tuning, int breaks);
+
+/// Every law on a table, with its tolerance.
+std::vector<Figure> MeasureTable(TableKind kind, int breaks);
+
+} // namespace billiards::laws
