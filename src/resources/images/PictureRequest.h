@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Data.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/render/Bitmap.h"
 #include "foundation/Engine.h"
