@@ -2,6 +2,7 @@
 #include "foundation/wire/DataPackDefault.h"
 #include "foundation/wire/Gzip.h"
 #include "lobby/kit/SceneConstants.h"
+#include "lobby/wire/TableMessages.h"
 #include "match/wire/MatchMessages.h"
 #include "standins/server/Deployment.h"
 #include "tests/e2e/RoughRelay.h"
@@ -93,11 +94,17 @@ const std::vector<Hostility>& Nuisances() {
     return nuisances;
 }
 
+/// Compressed once, before any game starts: at the speed of play, compressing 28 MB on the relay's thread stalls the
+/// line for long enough that a client on a busy machine takes it for dead, and the bomb is lost with the connection.
+const Bytes& GzipBomb() {
+    static const Bytes bomb = GzipCompress(Bytes(kBombBytes));
+    return bomb;
+}
+
 /// A record that cannot be read is the serializer's failure, with which the client leaves the match for the lobby.
 const std::vector<Hostility>& Endings() {
     static const std::vector<Hostility> endings{
-        {"a gzip bomb", MatchMessage::kHitResult,
-         [](Bytes report) { return Frames{WithStream(report, GzipCompress(Bytes(kBombBytes)))}; }},
+        {"a gzip bomb", MatchMessage::kHitResult, [](Bytes report) { return Frames{WithStream(report, GzipBomb())}; }},
         {"a damaged stream", MatchMessage::kHitResult,
          [](Bytes report) {
              Bytes stream = GzipCompress(Bytes(1000, 7));
@@ -133,6 +140,12 @@ public:
 
     Frames Forge(int type, Bytes frame) {
         const std::lock_guard lock(m_mutex);
+        // A client that has read the last one leaves the match. Seated anew instead, it lost the connection before the
+        // frame reached it, which a busy machine can bring about at the speed of play: it gets the last one again.
+        if (type == AG_FactoryMessage::GAME_GAMEINFO_RES_MSG && m_next == m_hostilities.size()) {
+            --m_next;
+            m_delivered.pop_back();
+        }
         if (m_next == m_hostilities.size() || m_hostilities[m_next].after != type)
             return {std::move(frame)};
         m_delivered.push_back(m_hostilities[m_next].what);
@@ -167,6 +180,7 @@ TEST_P(HostileServer, NeitherKillsNorSwellsTheClient) {
     Hostile hostile(hostilities);
     const RoughRelay relay(login.iServerPort, 1, [&](int type, Bytes frame) { return hostile.Forge(type, frame); });
     login.iServerPort = login.iServerPort2 = relay.Port();
+    GzipBomb();
     engine::ChildProcess& client = venue.AdmitAutomatic(login);
     engine::ChildProcess& opponent = venue.AdmitAutomatic(venue.LoginOf(game + "-2"));
 
