@@ -356,18 +356,17 @@ TEST_F(HttpDnsLookup, AnAnswerBeyondTheSizeOrTimeOfALobbyReplyGivesNoAddress) {
     };
     for (const auto& serve : manners) {
         Connect(false);
-        // Both queries, the encrypted one and then the plain one.
+        // Both queries, the encrypted one and then the plain one. Their connections stay open, so that no close ends
+        // them; a query must end once the time is up, which shows as the next one or as the end of the lookup.
+        std::vector<Peer> queries;
         for (int query = 0; query < 2; ++query) {
-            const Peer peer = AcceptQuery();
+            const Peer& peer = queries.emplace_back(AcceptQuery());
             const double asked = Clock::RealTime();
             EXPECT_LT(serve(peer), kMostBytesSent);
             while (Clock::RealTime() - asked <= HttpDispatcher::kDefaultTimeOutSeconds)
                 world.Step(1.0 / 60);
-            // The query must end now, which shows as the next one or as the end of the lookup.
-            if (query == 0)
-                continue;
-            AwaitLookup();
         }
+        AwaitLookup();
         EXPECT_FALSE(log.Contains("add:"));
     }
 }
