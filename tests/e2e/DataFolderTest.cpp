@@ -1,10 +1,14 @@
+#include "engine/packs/BuiltIn.h"
 #include "engine/platform/Paths.h"
 #include "standins/server/Deployment.h"
 #include "tests/e2e/support/Venue.h"
 
 #include <gmock/gmock.h>
 
+#include <zip.h>
+
 #include <filesystem>
+#include <iostream>
 
 #include <unistd.h>
 
@@ -12,6 +16,9 @@ namespace billiards {
 namespace {
 
 using namespace testing;
+using engine::Bytes;
+using engine::ReadFile;
+using engine::ReplaceFile;
 namespace fs = std::filesystem;
 
 /// Permissions do not bind the administrator, who therefore runs the client as nobody.
@@ -34,7 +41,7 @@ TEST(ReadOnlyDataFolder, StopsTheClientWithOneLineThatNamesIt) {
     fs::permissions(folder,
                     fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     const std::string login = venue.Folder() + "login.json";
-    engine::ReplaceFile(login, engine::AsBytes(venue.LoginOf("snooker-1").ToJson()));
+    ReplaceFile(login, engine::AsBytes(venue.LoginOf("snooker-1").ToJson()));
 
     std::vector<std::string> command = AsSomeoneElse();
     command.insert(command.end(), {engine::Paths::Program() + "/billiards", "--headless", "--login", login, "--config",
@@ -44,6 +51,91 @@ TEST(ReadOnlyDataFolder, StopsTheClientWithOneLineThatNamesIt) {
     EXPECT_EQ(client.Output(), "");
     EXPECT_EQ(client.Errors(), "Cannot make " + folder + "Pavena_Knt_Res/: Permission denied\n");
 }
+
+/// The packs of the build, with the zip of the snooker scene's packs, which a first start fetches, spoiled.
+class SpoiledZip {
+public:
+    static constexpr const char* kZip = "billiards/billiards_game_snooker.zip";
+
+    explicit SpoiledZip(const std::function<Bytes(const std::string& path)>& spoil) {
+        fs::copy(engine::BuiltIn::PackFolder(), m_packs.Path(), fs::copy_options::recursive);
+        const std::string path = m_packs.Path() + kZip;
+        ReplaceFile(path, spoil(path));
+    }
+
+    const std::string& Folder() const { return m_packs.Path(); }
+
+private:
+    engine::TempFolder m_packs;
+};
+
+/// A zip of a few hundred kilobytes that unpacks to 250 MB, as a zip bomb would.
+Bytes ZipBomb(const std::string& path) {
+    constexpr std::size_t kBombBytes = std::size_t{250} << 20;
+    const std::string zeros(kBombBytes, '\0');
+    fs::remove(path);
+    zip_t* zip = zip_open(path.c_str(), ZIP_CREATE, nullptr);
+    zip_file_add(zip, "filler", zip_source_buffer(zip, zeros.data(), zeros.size(), 0), 0);
+    zip_close(zip);
+    return ReadFile(path).value();
+}
+
+/// The zip itself with a byte in the middle changed, which lies in an entry's content.
+Bytes DamagedZip(const std::string& path) {
+    Bytes zip = ReadFile(path).value();
+    zip[zip.size() / 2] ^= 1;
+    return zip;
+}
+
+struct ZipSpoiling {
+    const char* name;
+    Bytes (*spoil)(const std::string& path);
+};
+
+void PrintTo(const ZipSpoiling& spoiling, std::ostream* out) {
+    *out << spoiling.name;
+}
+
+/// Bytes of the files below the folder, and the names of those that are zips or lie in a folder of an unpacking.
+std::pair<std::uintmax_t, std::vector<std::string>> Inventory(const std::string& folder) {
+    std::uintmax_t bytes = 0;
+    std::vector<std::string> leftovers;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string path = entry.path().string();
+        if (entry.is_regular_file())
+            bytes += entry.file_size();
+        if (path.ends_with(".zip") || path.find(".unpacking") != std::string::npos)
+            leftovers.push_back(fs::relative(entry.path(), folder));
+    }
+    return {bytes, leftovers};
+}
+
+using FirstStart = TestWithParam<ZipSpoiling>;
+
+// The zip is refused, the packs come one by one, and the client plays on.
+TEST_P(FirstStart, WithAZipThatIsRefusedLeavesNothingOfItInTheDataFolder) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "measures the client as it is built for players";
+#endif
+    constexpr std::uintmax_t kMostDataBytes = std::uintmax_t{64} << 20;
+    const SpoiledZip packs(GetParam().spoil);
+    Venue venue(1, Venue::kSpeed, packs.Folder());
+    const std::string script = venue.Folder() + "to-the-matching-screen";
+    ReplaceFile(script, engine::AsBytes("wait-for Match_Layer\nquit\n"));
+    const std::string folder = venue.NextDataFolder();
+    engine::ChildProcess& client =
+        venue.Admit(venue.LoginOf("snooker-1"), {"--headless", "--speed", "1", "--script", script});
+
+    ASSERT_EQ(client.Wait(std::chrono::minutes(1)), 0) << LogTail(client);
+    const auto [bytes, leftovers] = Inventory(folder);
+    EXPECT_THAT(leftovers, IsEmpty());
+    EXPECT_LT(bytes, kMostDataBytes);
+    std::cout << "[ zip      ] " << GetParam().name << ": the data folder holds " << bytes / 1e6 << " MB, peak "
+              << client.PeakMegabytes() << " MB\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstStart, Values(ZipSpoiling{"Bomb", ZipBomb}, ZipSpoiling{"Damaged", DamagedZip}),
+                         [](const TestParamInfo<ZipSpoiling>& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace billiards

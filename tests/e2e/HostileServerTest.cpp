@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -329,6 +330,109 @@ TEST_P(HostilePeer, GetsTheNetworksErrorShownSoonAndWithoutSwelling) {
 
 INSTANTIATE_TEST_SUITE_P(, HostilePeer, Range(0, static_cast<int>(Floods().size())),
                          [](const TestParamInfo<int>& test) { return Floods().at(test.param).name; });
+
+/// A configuration like the server's own, with the HTTP-DNS service at the port given.
+std::string HttpDnsAt(const Venue& venue, std::uint16_t port) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(venue.Folder()) / "dns-config";
+    fs::copy(server::ConfigFolder(venue.Folder()), folder, fs::copy_options::recursive);
+    const std::string config(AsText(ReadFile((folder / "server.txt").string()).value()));
+    const std::string withDns =
+        std::regex_replace(config, std::regex(R"((\[\w+\]\n))"),
+                           fmt::format("$1http_dns_address=127.0.0.1:{}\nhttp_dns_key=12345678\n", port));
+    ReplaceFile((folder / "server.txt").string(), AsBytes(withDns));
+    return folder.string();
+}
+
+struct DnsHostility {
+    const char* name;
+    /// Answers one query and tells how many bytes of the body got out before the client hung up.
+    std::size_t (*answer)(const Peer& peer);
+};
+
+void PrintTo(const DnsHostility& hostility, std::ostream* out) {
+    *out << hostility.name;
+}
+
+/// Sends the start, then the filler over and over to make up the bytes, until the client hangs up. Without a large
+/// buffer: a client begins as a copy of this process, and would count it in its peak.
+std::size_t SendBody(const Peer& peer, const std::string& start, std::size_t bytes) {
+    const std::string filler(1 << 16, 'x');
+    if (!peer.Send(start))
+        return 0;
+    std::size_t sent = 0;
+    for (std::string_view block; sent < bytes && peer.Send(block = std::string_view(filler).substr(0, bytes - sent));)
+        sent += block.size();
+    return start.size() + sent;
+}
+
+/// A plain answer; the encrypted query is answered with 404, so that the plain one follows.
+std::size_t AnswerInPlain(const Peer& peer, const std::string& start, std::size_t fillerBytes) {
+    if (peer.ReceiveHttpHead().find("&id=") != std::string::npos) {
+        peer.Send("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+        return 0;
+    }
+    peer.Send(fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", start.size() + fillerBytes));
+    return SendBody(peer, start, fillerBytes);
+}
+
+const DnsHostility kDnsHostilities[] = {
+    {"EndlessAnswer",
+     [](const Peer& peer) {
+         // Far beyond the client's limit; a bound all the same, for a client that has none.
+         constexpr std::size_t kEndlessBytes = std::size_t{768} << 20;
+         peer.ReceiveHttpHead();
+         return SendBody(peer, "HTTP/1.1 200 OK\r\n\r\n", kEndlessBytes);
+     }},
+    {"ThousandsOfAddresses",
+     [](const Peer& peer) {
+         constexpr int kAddresses = 3000;
+         std::string addresses;
+         for (int address = 0; address < kAddresses; ++address)
+             addresses += "127.0.0.1;";
+         return AnswerInPlain(peer, addresses, 0);
+     }},
+    {"AnAddressAndMegabytesOfJunk",
+     [](const Peer& peer) {
+         constexpr std::size_t kJunkBytes = std::size_t{10} << 20;
+         return AnswerInPlain(peer, "127.0.0.1;", kJunkBytes);
+     }},
+};
+
+using HostileDns = TestWithParam<DnsHostility>;
+
+// A snooker client looks its lobby service up as its scene opens, and goes on to the matching screen whatever the
+// answer; there its script ends it.
+TEST_P(HostileDns, NeitherSwellsTheClientNorFloodsItsLog) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "measures the client as it is built for players";
+#endif
+    // A lobby reply may have 4 MB, and the loopback holds a few more that the client never reads.
+    constexpr std::size_t kMostBytesTaken = std::size_t{16} << 20;
+    constexpr std::size_t kMostLogBytes = std::size_t{8} << 20;
+    Venue venue(1, 1);
+    std::atomic<std::size_t> mostSent = 0;
+    const LoopbackService dns(
+        [&](const Peer& peer) { mostSent = std::max<std::size_t>(mostSent, GetParam().answer(peer)); });
+    venue.UseConfigFolder(HttpDnsAt(venue, dns.Port()));
+    const std::string script = venue.Folder() + "to-the-matching-screen";
+    ReplaceFile(script, AsBytes("wait-for Match_Layer\nquit\n"));
+    engine::ChildProcess& client =
+        venue.Admit(venue.LoginOf("snooker-1"), {"--headless", "--speed", "1", "--script", script});
+
+    ASSERT_EQ(client.Wait(std::chrono::minutes(1)), 0) << LogTail(client);
+    const std::size_t logBytes = client.Errors().size();
+    EXPECT_GT(dns.Connections(), 0);
+    EXPECT_LT(mostSent, kMostBytesTaken);
+    EXPECT_LT(client.PeakMegabytes(), kMostMegabytesAtPlay);
+    EXPECT_LT(logBytes, kMostLogBytes);
+    std::cout << "[ hostile  ] " << GetParam().name << ": peak " << client.PeakMegabytes() << " MB, a log of "
+              << logBytes / 1e6 << " MB, " << dns.Connections() << " queries, at most " << mostSent / 1e6
+              << " MB of an answer sent before the client hung up\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileDns, ValuesIn(kDnsHostilities),
+                         [](const TestParamInfo<DnsHostility>& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace billiards

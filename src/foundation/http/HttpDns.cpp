@@ -4,10 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/WebRequest.h"
+#include "foundation/http/HttpDispatcher.h"
+#include "foundation/http/HttpVisit.h"
 #include "foundation/util/Strings.h"
 #include "foundation/wire/ByteStream.h"
 #include "foundation/wire/Crypto.h"
 #include "foundation/wire/ServiceSettings.h"
+
+#include <algorithm>
 
 #include <arpa/inet.h>
 
@@ -20,19 +24,42 @@ constexpr std::size_t kShortestCipherAnswer = 8;
 constexpr std::size_t kShortestPlainAnswer = 7;
 constexpr std::size_t kShortestCipherText = 10;
 
-/// Leaves the answer empty when the query fails or its text is shorter than that.
+/// Leaves the answer empty when the query fails or its text is shorter than that. An answer has the limits of a lobby
+/// reply: it is no larger, and it comes within the time of one try.
 Routine QueryDns(std::string url, std::size_t shortest, std::optional<std::string>* answer) {
-    const WebRequest request(std::move(url));
+    const WebRequest request(std::move(url), {.timeoutSeconds = HttpDispatcher::kDefaultTimeOutSeconds,
+                                              .maxBytes = HttpVisit::kMostResponseBytes});
     while (!request.IsDone())
         co_await Wait::NextFrame();
     if (request.Succeeded() && request.Body().size() >= shortest)
         *answer = SanitizeUtf8(request.Body());
 }
 
-/// An IPv4 address in dotted decimal or an IPv6 address; nothing else can go into the Host header or be connected to.
-bool IsUsableAddress(const std::string& address) {
+bool IsControlByte(char c) {
+    constexpr unsigned char kFirstPrintable = 0x20;
+    constexpr unsigned char kDelete = 0x7F;
+    return static_cast<unsigned char>(c) < kFirstPrintable || static_cast<unsigned char>(c) == kDelete;
+}
+
+/// The part of an answer as an IPv4 address in dotted decimal or an IPv6 address, with blanks around it allowed:
+/// nothing else can go into the Host header or be connected to. A part with a control byte is refused before the
+/// address parser sees it, which would stop at a NUL and let the bytes after it pass.
+std::optional<std::string> UsableAddress(std::string_view part) {
+    if (std::ranges::any_of(part, IsControlByte))
+        return std::nullopt;
+    const std::string address(Trim(part));
     in6_addr bytes{};
-    return inet_pton(AF_INET, address.c_str(), &bytes) == 1 || inet_pton(AF_INET6, address.c_str(), &bytes) == 1;
+    if (inet_pton(AF_INET, address.c_str(), &bytes) != 1 && inet_pton(AF_INET6, address.c_str(), &bytes) != 1)
+        return std::nullopt;
+    return address;
+}
+
+/// Cut, and on one line: every control byte shows as its number.
+std::string AnswerForLog(std::string_view answer) {
+    std::string shown;
+    for (const char c : FieldForLog(answer))
+        shown += IsControlByte(c) ? fmt::format("\\x{:02x}", static_cast<unsigned char>(c)) : std::string(1, c);
+    return shown;
 }
 
 } // namespace
@@ -72,10 +99,11 @@ Routine HttpDns::GetDPlusIPArr(std::string host, std::function<void()> onAnswer)
 }
 
 void HttpDns::AddAddresses(const std::string& answer) {
+    const std::string shownAnswer = AnswerForLog(answer);
     for (const std::string& part : Split(answer, ";")) {
-        if (const std::string address(Trim(part)); IsUsableAddress(address)) {
-            m_lisDplusIPS.push_back(address);
-            Log::Info("dplus:{} add:{}", answer, m_lisDplusIPS.back());
+        if (std::optional<std::string> address = UsableAddress(part)) {
+            m_lisDplusIPS.push_back(std::move(*address));
+            Log::Info("dplus:{} add:{}", shownAnswer, m_lisDplusIPS.back());
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "foundation/util/Strings.h"
 
+#include <fmt/core.h>
+
 namespace billiards {
 
 std::string_view Trim(std::string_view text) {
@@ -38,6 +40,16 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 std::optional<bool> ParseBool(std::string_view text) {
     const std::string word = ToLowerAscii(Trim(text));
     return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
+}
+
+std::string FieldForLog(std::string_view field) {
+    if (field.size() <= kLoggedFieldBytes)
+        return std::string(field);
+    std::size_t kept = kLoggedFieldBytes;
+    // Not inside a character: the log takes UTF-8.
+    while (kept > 0 && (static_cast<unsigned char>(field[kept]) & 0xC0) == 0x80)
+        --kept;
+    return fmt::format("{}...({} bytes)", field.substr(0, kept), field.size());
 }
 
 } // namespace billiards

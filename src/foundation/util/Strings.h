@@ -19,6 +19,11 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 /// The parts between the separators, empty ones included.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 
+/// The most of one field that a log line shows.
+constexpr std::size_t kLoggedFieldBytes = 256;
+/// A field as a log line shows it: whole up to kLoggedFieldBytes, else its start and its length in bytes.
+std::string FieldForLog(std::string_view field);
+
 /// None unless the text is "true" or "false", in any letter case and with any white space around it.
 std::optional<bool> ParseBool(std::string_view text);
 

@@ -175,19 +175,23 @@ void PackFetcher::StartExtraction() {
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
         ReleaseExtractor();
+        DiscardZip();
     }
 }
 
 void PackFetcher::CompleteExtraction() {
-    if (m_extraction != ZipFileHelper::Status::Done)
-        return Log::Error("Extract Zip Exception");
+    if (m_extraction != ZipFileHelper::Status::Done) {
+        Log::Error("Extract Zip Exception");
+        return DiscardZip();
+    }
     const std::string zip = LocalNameOf(m_mode->GetAssetBundleZipFile());
     try {
         if (m_remote)
             RecordExtractedPacks();
         AssetUtil::SaveAssetBundle(AsBytes(zip), Folder(), zip + kZipMarkerSuffix);
     } catch (const std::runtime_error& error) {
-        return Log::Error("{}", error.what());
+        Log::Error("{}", error.what());
+        return DiscardZip();
     }
     AssetUtil::Delete(Folder(), zip);
     m_succeeded = true;
@@ -207,6 +211,10 @@ void PackFetcher::RecordExtractedPacks() {
             AssetFileHash::SetAssetBundleData(name, pack->hash);
     }
     AssetFileHash::SaveAssetBundleData(Folder(), m_mode->GetAssetFileHashName());
+}
+
+void PackFetcher::DiscardZip() {
+    AssetUtil::Delete(Folder(), LocalNameOf(m_mode->GetAssetBundleZipFile()));
 }
 
 void PackFetcher::ReleaseExtractor() {

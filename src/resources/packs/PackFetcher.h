@@ -66,6 +66,8 @@ private:
     void StartExtraction();
     void CompleteExtraction();
     void RecordExtractedPacks();
+    /// A zip that is refused goes at once; the next start fetches it again.
+    void DiscardZip();
     void ReleaseExtractor();
 
     Routine UpdatePacks();

@@ -4,15 +4,35 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace billiards {
+namespace {
+
+/// What the zips of this start may still unpack to.
+struct UnpackBudget : Service {
+    std::uint64_t m_leftBytes = ZipFileHelper::kMostBytesPerStart;
+};
+
+void Discard(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+} // namespace
 
 Handle<ZipFileHelper> ZipFileHelper::create(const std::string& path) {
     auto archive = std::make_unique<ZipArchive>(path);
+    std::uint64_t& left = World::Current().Get<UnpackBudget>().m_leftBytes;
+    if (archive->UnpackedBytes() > left)
+        throw std::runtime_error(
+            fmt::format("{} unpacks to more than the {} bytes that are left to this start", path, left));
+    left -= archive->UnpackedBytes();
     const Handle<Node> node = Node::Create("ZipFileHelper");
     // Whoever asked for the extraction may outlive the scene too.
     node->KeepAcrossScenes();
     const Handle<ZipFileHelper> helper = node->AddComponent<ZipFileHelper>();
+    helper->m_strZipPath = path;
     helper->m_pZipFile = std::move(archive);
     return helper;
 }
@@ -33,18 +53,36 @@ void ZipFileHelper::OnDestroy() {
 }
 
 void ZipFileHelper::_extractImp(const std::stop_token& stop, const std::string& folder) {
+    const std::string staging = StagingFolderIn(folder);
     std::size_t done = 0;
     try {
-        for (; done < m_pZipFile->EntryCount(); Publish(++done, Status::Extracting)) {
-            if (stop.stop_requested())
-                return;
-            m_pZipFile->Extract(done, folder);
-        }
-        Publish(done, Status::Done);
+        ExtractThroughStaging(stop, staging, folder, done);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
-        Publish(done, Status::Failed);
+        Discard(staging);
+        return Publish(done, Status::Failed);
     }
+    Discard(staging);
+    if (!stop.stop_requested())
+        Publish(done, Status::Done);
+}
+
+void ZipFileHelper::ExtractThroughStaging(const std::stop_token& stop, const std::string& staging,
+                                          const std::string& folder, std::size_t& done) {
+    // What a start that was killed while it extracted may have left.
+    std::filesystem::remove_all(staging);
+    for (; done < m_pZipFile->EntryCount(); Publish(++done, Status::Extracting)) {
+        if (stop.stop_requested())
+            return;
+        m_pZipFile->Extract(done, staging);
+    }
+    for (std::size_t index = 0; index < m_pZipFile->EntryCount(); ++index)
+        m_pZipFile->Move(index, staging, folder);
+}
+
+std::string ZipFileHelper::StagingFolderIn(const std::string& folder) const {
+    const std::string name = std::filesystem::path(m_strZipPath).filename().string() + ".unpacking";
+    return (std::filesystem::path(folder) / name).string() + "/";
 }
 
 void ZipFileHelper::Publish(std::size_t entriesDone, Status status) {

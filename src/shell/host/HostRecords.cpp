@@ -227,14 +227,4 @@ std::string WithoutUserToken(std::string_view hostText) {
     }
 }
 
-std::string FieldForLog(std::string_view field) {
-    if (field.size() <= kLoggedFieldBytes)
-        return std::string(field);
-    std::size_t kept = kLoggedFieldBytes;
-    // Not inside a character: the log takes UTF-8.
-    while (kept > 0 && (static_cast<unsigned char>(field[kept]) & 0xC0) == 0x80)
-        --kept;
-    return fmt::format("{}...({} bytes)", field.substr(0, kept), field.size());
-}
-
 } // namespace billiards

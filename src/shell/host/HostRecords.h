@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/util/Strings.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -120,10 +122,5 @@ struct CocosSendMessage {
 /// an envelope too, and every text cut by FieldForLog. Of a text that is no JSON it gives just the length and the place
 /// of the error.
 std::string WithoutUserToken(std::string_view hostText);
-
-/// The most of one field that a log line shows.
-constexpr std::size_t kLoggedFieldBytes = 256;
-/// A field as a log line shows it: whole up to kLoggedFieldBytes, else its start and its length in bytes.
-std::string FieldForLog(std::string_view field);
 
 } // namespace billiards

@@ -10,12 +10,13 @@ namespace billiards {
 
 using namespace engine;
 
-Venue::Venue(std::uint32_t seed, int speed) : m_seed(seed), m_speed(speed) {}
+Venue::Venue(std::uint32_t seed, int speed, std::string packs)
+    : m_seed(seed), m_speed(speed), m_packs(packs.empty() ? BuiltIn::PackFolder() : std::move(packs)) {}
 
 server::ServerSettings Venue::Settings() {
     server::ServerSettings settings = server::ServerSettings::Defaults();
     settings.directory = Folder();
-    settings.packs = BuiltIn::PackFolder();
+    settings.packs = m_packs;
     settings.seed = m_seed;
     settings.turn.speed = m_speed;
     settings.print = [this](const std::string& line) {

@@ -17,7 +17,8 @@ class Venue {
 public:
     static constexpr int kSpeed = 50;
 
-    explicit Venue(std::uint32_t seed, int speed = kSpeed);
+    /// The server offers the packs of the build, or those of the folder given.
+    explicit Venue(std::uint32_t seed, int speed = kSpeed, std::string packs = {});
 
     KinetUserLoginDataDef LoginOf(const std::string& account) const;
     /// Starts `billiards` with an empty data folder, or with the one given, which may be that of an earlier client.
@@ -41,6 +42,7 @@ private:
 
     std::uint32_t m_seed;
     int m_speed;
+    std::string m_packs;
     engine::TempFolder m_folder;
     mutable std::mutex m_journalMutex;
     std::vector<nlohmann::json> m_journal;

@@ -1,6 +1,7 @@
 #include "foundation/http/HttpDispatcher.h"
 
 #include "foundation/http/HttpLogicDataPack.h"
+#include "foundation/util/Strings.h"
 #include "foundation/wire/Crypto.h"
 #include "foundation/wire/HttpAesDec.h"
 #include "foundation/wire/LobbyRequests.h"
@@ -15,7 +16,11 @@ namespace billiards {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 
 constexpr const char* kToken = "TOKEN";
 constexpr const char* kSalt = "eighteen-char-salt";
@@ -192,18 +197,24 @@ class HttpDnsLookup : public HttpTransport {
 protected:
     HttpDnsLookup() { ServiceSettings::Current().httpDnsAddress = dns.Address(); }
 
-    /// Lets frames pass, but no time, until the next query comes; answers it and gives its target.
-    std::string AnswerQuery(const std::string& reply) {
-        std::string target;
+    /// Lets frames pass, but no time, until the next query comes; gives its connection with the request read.
+    Peer AcceptQuery(std::string* target = nullptr) {
+        std::optional<Peer> peer;
         WaitUntil([&] {
             world.Step(0);
-            const auto peer = dns.TryAccept();
-            if (peer) {
-                target = Request{peer->ReceiveHttpHead()}.Target();
-                peer->Send(reply);
-            }
+            if (auto accepted = dns.TryAccept())
+                peer.emplace(std::move(*accepted));
             return peer.has_value();
         });
+        const std::string head = peer->ReceiveHttpHead();
+        if (target)
+            *target = Request{head}.Target();
+        return std::move(*peer);
+    }
+    /// Answers the next query and gives its target.
+    std::string AnswerQuery(const std::string& reply) {
+        std::string target;
+        AcceptQuery(&target).Send(reply);
         return target;
     }
     void AwaitLookup() {
@@ -282,6 +293,82 @@ TEST_F(HttpDnsLookup, AnAnswerThatCannotBeDecryptedLeavesOnlyTheHostName) {
     EXPECT_THAT(Events(), ElementsAre(Linked()));
     EXPECT_THAT(Tries(), ElementsAre("0 localhost/main", "5 localhost/main"));
     EXPECT_EQ(log.Count(LogType::Exception), 0);
+}
+
+TEST_F(HttpDnsLookup, AnAddressWithAControlByteIsRefusedAndNoneOfItReachesTheHostHeader) {
+    const std::string injected("127.0.0.1\0\r\nX-Injected: yes", 27);
+    const std::vector<std::string> cases[] = {
+        {kUnavailable, Ok(injected)},
+        {Ok(DesEncryptToHex(kDnsKey, injected))},
+        {kUnavailable, Ok(std::string("127.0.0.1\0", 10))},
+    };
+    for (const std::vector<std::string>& queries : cases) {
+        HttpDispatcher::ForgetLastRoute();
+        Connect(false);
+        for (const std::string& reply : queries)
+            AnswerQuery(reply);
+        AwaitLookup();
+        answer = [&](const Request&) { return requests.size() == 1 ? kUnavailable : Ok("AQID"); };
+        Send();
+        RunFor(6);
+        ASSERT_EQ(requests.size(), 2u);
+        for (const Request& request : std::exchange(requests, {})) {
+            EXPECT_EQ(request.Host(), "localhost");
+            EXPECT_THAT(request.head, Not(HasSubstr("X-Injected")));
+        }
+        EXPECT_FALSE(log.Contains("add:"));
+    }
+}
+
+TEST_F(HttpDnsLookup, TheAnswerIsLoggedCutAndOnOneLineForEachAddress) {
+    Connect(false);
+    AnswerQuery(kUnavailable);
+    AnswerQuery(Ok("127.0.0.1;9.9.9.9;\r\nforged\n" + std::string(100'000, 'x')));
+    AwaitLookup();
+    std::vector<std::string> lines;
+    for (const LogEntry& entry : log.Entries())
+        if (entry.message.starts_with("dplus:"))
+            lines.push_back(entry.message);
+    ASSERT_THAT(lines, ElementsAre(EndsWith(" add:127.0.0.1"), EndsWith(" add:9.9.9.9")));
+    for (const std::string& line : lines) {
+        EXPECT_THAT(line, StartsWith("dplus:127.0.0.1;9.9.9.9;\\x0d\\x0aforged\\x0axxx"));
+        EXPECT_THAT(line, HasSubstr("...(100027 bytes) add:"));
+        EXPECT_LT(line.size(), 2 * kLoggedFieldBytes);
+    }
+}
+
+TEST_F(HttpDnsLookup, AnAnswerBeyondTheSizeOrTimeOfALobbyReplyGivesNoAddress) {
+    // Loopback buffers hold a few megabytes that the client never reads.
+    constexpr std::size_t kMostBytesSent = 4 * HttpVisit::kMostResponseBytes;
+    constexpr std::size_t kEndlessBytes = 16 * kMostBytesSent;
+    const std::function<std::size_t(const Peer&)> manners[] = {
+        [](const Peer& peer) {
+            const std::string block(1 << 16, '1');
+            std::size_t sent = 0;
+            for (bool open = peer.Send("HTTP/1.1 200 OK\r\n\r\n"); open && sent < kEndlessBytes; sent += block.size())
+                open = peer.Send(block);
+            return sent;
+        },
+        [](const Peer& peer) {
+            peer.Send("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n127.0.0.1;");
+            return std::size_t{0};
+        },
+    };
+    for (const auto& serve : manners) {
+        Connect(false);
+        // Both queries, the encrypted one and then the plain one. Their connections stay open, so that no close ends
+        // them; a query must end once the time is up, which shows as the next one or as the end of the lookup.
+        std::vector<Peer> queries;
+        for (int query = 0; query < 2; ++query) {
+            const Peer& peer = queries.emplace_back(AcceptQuery());
+            const double asked = Clock::RealTime();
+            EXPECT_LT(serve(peer), kMostBytesSent);
+            while (Clock::RealTime() - asked <= HttpDispatcher::kDefaultTimeOutSeconds)
+                world.Step(1.0 / 60);
+        }
+        AwaitLookup();
+        EXPECT_FALSE(log.Contains("add:"));
+    }
 }
 
 TEST_F(HttpDnsLookup, APresetAddressSparesTheQuery) {

@@ -275,15 +275,19 @@ TEST_F(Downloads, APackThatIsDamagedOrLostOnDiskIsFetchedAgain) {
     EXPECT_EQ(RequestsFor("a"), 0);
 }
 
-TEST_F(Downloads, WithoutAUsableZipThePacksComeOneByOne) {
+TEST_F(Downloads, WithoutAUsableZipThePacksComeOneByOneAndTheZipLeavesNothing) {
+    std::string damaged = ZipOf({{"left behind", "x"}, {"b", "the damaged content"}});
+    damaged[damaged.rfind("the damaged content")] ^= 1;
     for (const std::string& zip :
-         {std::string(), std::string("no zip"), ZipOf({{"../evil", "x"}}), ZipOf({{"a", "x"}})}) {
+         {std::string(), std::string("no zip"), ZipOf({{"../evil", "x"}}), ZipOf({{"a", "x"}}), damaged}) {
         std::filesystem::remove_all(local);
         server.Offer({{"all.zip", zip}});
         ASSERT_EQ(Load(Remote("all.zip")), "loaded");
         EXPECT_EQ(Registered("a") + Registered("b"), "a1b1");
         EXPECT_EQ(ContentOf(local + "all.zip.bak"), "missing");
         EXPECT_EQ(ContentOf(data.Path() + "evil"), "missing");
+        EXPECT_EQ(ContentOf(local + "all.zip"), "missing");
+        EXPECT_EQ(ContentOf(local + "left behind"), "missing");
     }
 }
 

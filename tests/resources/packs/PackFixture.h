@@ -32,14 +32,14 @@ inline void WriteFiles(const std::string& folder, const FileSet& files) {
         ReplaceFile(folder + name, AsBytes(content));
 }
 
-/// The bytes of a zip with stored entries. One named "link" is a symbolic link.
-inline std::string ZipOf(const FileSet& files) {
+/// The bytes of a zip with stored entries, or deflated ones. One named "link" is a symbolic link.
+inline std::string ZipOf(const FileSet& files, bool deflated = false) {
     const TempFolder folder;
     zip_t* zip = zip_open((folder.Path() + "z").c_str(), ZIP_CREATE, nullptr);
     for (const auto& [name, content] : files) {
         const auto index = static_cast<zip_uint64_t>(
             zip_file_add(zip, name.c_str(), zip_source_buffer(zip, content.data(), content.size(), 0), 0));
-        zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
+        zip_set_file_compression(zip, index, deflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
         if (name == "link")
             zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX, 0120777U << 16);
     }

@@ -48,6 +48,35 @@ TEST_F(Unzipping, RefusesAWholeZipForOneHostileEntry) {
     EXPECT_FALSE(std::filesystem::exists(local) || std::filesystem::exists(data.Path() + "evil"));
 }
 
+/// A zip whose entries are whole except the last, which has a byte changed.
+std::string ZipWithADamagedLastEntry(const FileSet& whole, const std::string& lastName) {
+    FileSet files = whole;
+    files[lastName] = "the damaged content";
+    std::string zip = ZipOf(files);
+    zip[zip.rfind("the damaged content")] ^= 1;
+    return zip;
+}
+
+TEST_F(Unzipping, AZipThatFailsLeavesTheFolderAsItWas) {
+    WriteFiles(local, {{"a", "old"}});
+    EXPECT_EQ(Extract(ZipWithADamagedLastEntry({{"a", "new"}, {"deep/b", "b"}}, "z")), "2/3 failed");
+    EXPECT_EQ(ContentOf(local + "a"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(local), {}), 1);
+}
+
+TEST_F(Unzipping, TheZipsOfOneStartUnpackToNoMoreThanItsShareTogether) {
+    constexpr std::uint64_t kShare = ZipFileHelper::kMostBytesPerStart;
+    const auto zeros = [](std::uint64_t bytes) { return std::string(bytes, '\0'); };
+    // Within the limit of one zip, but beyond the share of a start; it is refused before a byte is written.
+    EXPECT_EQ(Extract(ZipOf({{"bomb", zeros(kShare + 1)}}, true)), "refused");
+    EXPECT_FALSE(std::filesystem::exists(local));
+
+    EXPECT_EQ(Extract(ZipOf({{"first", zeros(kShare / 2)}}, true)), "1/1 done");
+    EXPECT_EQ(Extract(ZipOf({{"second", zeros(kShare / 2)}}, true)), "1/1 done");
+    EXPECT_EQ(Extract(ZipOf({{"third", "x"}})), "refused");
+    EXPECT_EQ(ContentOf(local + "third"), "missing");
+}
+
 TEST_F(Unzipping, NoCutOrChangedByteGivesAWrongFile) {
     const std::string zip = ZipOf({{"a", "the new content"}});
     std::set<std::string> outcomes;
