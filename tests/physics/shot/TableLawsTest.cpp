@@ -32,8 +32,8 @@ struct Play {
 };
 
 constexpr std::array kPlay{
-    Play{TableKind::Pool, {0.887f, 0.802f, 0.661f}, 0.305f, 5.09f, 2.66f, 83.90f},
-    Play{TableKind::Snooker, {0.887f, 0.802f, 0.661f}, 0.305f, 5.09f, 2.67f, 76.56f},
+    Play{TableKind::Pool, {0.889f, 0.841f, 0.700f}, 0.326f, 5.09f, 2.66f, 83.90f},
+    Play{TableKind::Snooker, {0.889f, 0.841f, 0.700f}, 0.326f, 5.09f, 2.67f, 76.56f},
 };
 
 TEST(TablePlay, EachTableKeepsItsOwnCushionAndCloth) {
