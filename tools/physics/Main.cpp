@@ -3,23 +3,54 @@
 
 #include <fmt/core.h>
 
-#include <cstdlib>
+#include <charconv>
+#include <cstring>
+#include <optional>
 
 using namespace billiards;
 
+namespace {
+
+constexpr int kDefaultBreaks = 100;
+constexpr int kBadCommandLine = 2;
+
+/// The number of breaks that the command line asks for; none when it asks for something else.
+std::optional<int> BreaksFrom(int argc, char** argv) {
+    if (argc == 1)
+        return kDefaultBreaks;
+    if (argc > 2)
+        return std::nullopt;
+    const char* text = argv[1];
+    const char* end = text + std::strlen(text);
+    int breaks = 0;
+    const auto [stop, error] = std::from_chars(text, end, breaks);
+    if (error != std::errc() || stop != end || breaks < 0)
+        return std::nullopt;
+    return breaks;
+}
+
+void PrintUsage(std::FILE* out) {
+    fmt::print(out,
+               "usage: billiards-physics [BREAKS]\n"
+               "Prints how each table plays against the textbook and exits with 1 when a law fails; BREAKS is "
+               "how many pool breaks to play, {} unless given.\n",
+               kDefaultBreaks);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    const int breaks = argc > 1 ? std::atoi(argv[1]) : 100;
-    int failed = 0;
-    for (const TableKind kind : {TableKind::Pool, TableKind::Snooker}) {
-        fmt::print("{} table\n", kind == TableKind::Pool ? "Pool" : "Snooker");
-        fmt::print("  {:<22} {:<46} {:>9} {:>9}   {:<19} {}\n", "law", "case", "textbook", "measured", "tolerance", "");
-        for (const laws::Figure& figure : laws::MeasureTable(kind, breaks)) {
-            failed += !figure.Holds();
-            fmt::print("  {:<22} {:<46} {:>9.3f} {:>9.3f}   {:>8.3f} to {:<8.3f} {} {}\n", figure.law, figure.condition,
-                       figure.textbook, figure.measured, figure.low, figure.high, figure.unit,
-                       figure.Holds() ? "" : "FAILS");
-        }
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        PrintUsage(stdout);
+        return 0;
     }
-    fmt::print("{}\n", failed ? fmt::format("{} figures fail", failed) : "every law holds");
-    return failed ? 1 : 0;
+    const std::optional<int> breaks = BreaksFrom(argc, argv);
+    if (!breaks) {
+        fmt::print(stderr, "billiards-physics: the one argument must be a whole number of breaks, 0 or more.\n");
+        PrintUsage(stderr);
+        return kBadCommandLine;
+    }
+    return laws::PrintReport({{TableKind::Pool, TableTuning::For(TableKind::Pool)},
+                              {TableKind::Snooker, TableTuning::For(TableKind::Snooker)}},
+                             *breaks, stdout);
 }
