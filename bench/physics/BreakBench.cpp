@@ -75,14 +75,15 @@ private:
         return std::abs(centre.x()) > m_measures.boardMaxX || std::abs(centre.z()) > m_measures.boardMaxZ;
     }
 
-    // Bullet multiplies the two sides' friction and bounce, so the ball's share is divided out.
+    // Bullet multiplies the two sides' friction and bounce, so the ball's share is divided out. It has no curves:
+    // each takes its value at rest.
     void AddBox(const ColliderDef& def, const PhysicMaterial& ballMaterial) {
         btBoxShape& shape = m_boxShapes.emplace_back(ToBullet(std::get<BoxShape>(def.shape).size / 2));
         btRigidBody& box = m_boxes.emplace_back(0, nullptr, &shape);
         const auto [x, y, z, w] = def.rotation;
         box.setWorldTransform(btTransform(btQuaternion(x, y, z, w), ToBullet(def.position)));
-        box.setFriction(def.material.friction / std::sqrt(ballMaterial.friction));
-        box.setRestitution(def.material.bounciness / std::sqrt(ballMaterial.bounciness));
+        box.setFriction(def.material.FrictionAt(0) / std::sqrt(ballMaterial.FrictionAt(0)));
+        box.setRestitution(def.material.BouncinessAt(0) / std::sqrt(ballMaterial.BouncinessAt(0)));
         m_world.addRigidBody(&box);
     }
 
@@ -91,8 +92,8 @@ private:
         m_sphere.calculateLocalInertia(tuning.m_fBallMass, inertia);
         btRigidBody& ball = m_balls.emplace_back(tuning.m_fBallMass, nullptr, &m_sphere, inertia);
         ball.setCenterOfMassTransform(btTransform(btQuaternion::getIdentity(), ToBullet(position)));
-        ball.setFriction(std::sqrt(tuning.ballMaterial.friction));
-        ball.setRestitution(std::sqrt(tuning.ballMaterial.bounciness));
+        ball.setFriction(std::sqrt(tuning.ballMaterial.FrictionAt(0)));
+        ball.setRestitution(std::sqrt(tuning.ballMaterial.BouncinessAt(0)));
         ball.setDamping(1 - std::exp(-tuning.m_fBallDrag), 1 - std::exp(-tuning.m_fBallAngularDrag));
         ball.setSleepingThresholds(tuning.m_fBallStopVelocity, tuning.m_fBallStopVelocity / m_measures.ballRadius);
         m_world.addRigidBody(&ball);

@@ -90,6 +90,12 @@ bool PhysicsTable::IsMoving(const BodyMotion& motion) const {
     return std::max(motion.velocity.SqrLength(), rimVelocity.SqrLength()) >= stopSpeed * stopSpeed;
 }
 
+bool PhysicsTable::KeepsTheShotGoing(const BodyMotion& motion) const {
+    BodyMotion level = motion;
+    level.angularVelocity.y = 0;
+    return IsMoving(level);
+}
+
 bool PhysicsTable::IsInPermittedSpace(Vector3 position) const {
     return Geometry::SphereInCube(position, m_measures.ballRadius, m_tuning.m_tfmPermittedSpace);
 }

@@ -53,6 +53,9 @@ public:
 
     /// Whether a ball's speed or the speed of its rim is above the stop speed.
     bool IsMoving(const BodyMotion& motion) const;
+    /// Whether a ball can still change the table: as IsMoving, but spin about the upright is left out. On the cloth
+    /// that spin only turns a ball where it stands, and side lasts for many seconds on a ball that stops with it.
+    bool KeepsTheShotGoing(const BodyMotion& motion) const;
     bool IsInPermittedSpace(Vector3 position) const;
 
     /// Open pockets take a ball; closed ones are solid.

@@ -143,7 +143,7 @@ TEST_P(Driver, AReportReplaysOnAnotherTableToTheSameEndWithTheSameSounds) {
     constexpr double kFineFrame = 0.002;
     const TableMeasures& measures = physics->Table().Measures();
     int potted = 0;
-    for (const float aside : {0.0f, 0.01f, -0.02f}) {
+    for (const float aside : {0.0f, 0.02f, -0.02f}) {
         SCOPED_TRACE(aside);
         OpenScene();
         physics->GetBallByID(13)->TakeOffTable();

@@ -143,7 +143,7 @@ bool ShotSimulation::CheckIsSleeping() const {
         const BodyMotion motion = ball.Body().Motion();
         // A ball that has just tipped over the lip starts to drop slower than a rolling ball stops, and it would be
         // hidden on the lip.
-        return (ball.IsDropping() || m_table.IsMoving(motion)) && m_table.IsInPermittedSpace(motion.position);
+        return (ball.IsDropping() || m_table.KeepsTheShotGoing(motion)) && m_table.IsInPermittedSpace(motion.position);
     });
 }
 

@@ -89,6 +89,27 @@ TEST_P(Shot, ThatNeverRestsEndsBeforeItsTimesOverflow) {
     EXPECT_EQ(endless.CueBall().Body().Velocity(), Vector3());
 }
 
+TEST_P(Shot, EndsWhenTheLastBallStopsThoughTheCueBallStillSpinsWhereItStands) {
+    // A stun with side, head on: the cue ball stops dead and keeps its side for seconds. On a slow cloth the
+    // object ball stops long before that.
+    TableTuning tuning = table.Tuning();
+    tuning.clothMaterial.rollingResistance = 0.1f;
+    PhysicsTable slow(GetParam(), tuning);
+    LayOut(slow, {{-0.5f, 0}, {-0.5f + 2 * radius + 0.01f, 0}});
+    Aim(slow, Heading(0));
+    slow.Shot().StartShot(BlowAtSpeed(slow, Heading(0), 1, {0.6f, 0}));
+    float stillSince = 0, spinAtTheEnd = 0;
+    while (slow.Shot().InMove()) {
+        const BodyMotion cue = slow.CueBall().Body().Motion();
+        if (slow.IsMoving(slow.GetBallByID(1)->Body().Motion()) || cue.velocity.Length() > tuning.m_fBallStopVelocity)
+            stillSince = slow.Shot().MoveTime();
+        spinAtTheEnd = cue.angularVelocity.y;
+        slow.Shot().Step();
+    }
+    EXPECT_GT(std::abs(spinAtTheEnd), 5) << "the cue ball should still spin";
+    EXPECT_NEAR(slow.Shot().MoveTime(), stillSince, 2 * ShotSimulation::kStepSeconds);
+}
+
 TEST_P(Shot, WaitsForABallOnTheLipToDrop) {
     const PocketMeasures& pocket = measures.pockets[1];
     const Vector3 inwards = Heading((pocket.backBegin + pocket.backEnd) / 2);

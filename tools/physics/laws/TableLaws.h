@@ -2,6 +2,7 @@
 
 #include "physics/PhysicsTable.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,22 @@ inline constexpr float kGravity = 9.81f;
 /// The rolling resistance of a good cloth.
 inline constexpr float kRollingResistance = 0.01f;
 
-/// Ball-ball friction as it falls with the speed at which the surfaces slide, after Alciatore's measurements.
-float BallFrictionAt(float slidingSpeed);
 /// A cushion's restitution: about 0.9 for a slow ball, down to 0.7 for a hard one.
 float TextbookRestitution(float speed);
 /// The throw of a ball struck with a sliding speed and a speed along the line of centres, in degrees.
 float TextbookThrow(float slidingSpeed, float normalSpeed);
+/// How fast spin about the upright dies on cloth, in rad/s every second, for a ball of any size.
+float TextbookSideSpinDecay();
+
+/// What a figure is held against.
+enum class Basis {
+    /// A figure that has been measured on real tables.
+    Published,
+    /// The model's own values, worked out otherwise: it checks consistency, not realism.
+    Model,
+    /// Printed beside a published figure, but too rare an event to be held in a few hundred shots.
+    Shown,
+};
 
 /// One law on one table: what the textbook says, what the table does, and what is near enough.
 struct Figure {
@@ -29,8 +40,9 @@ struct Figure {
     /// Where the measured figure must lie.
     float low = 0, high = 0;
     std::string unit;
+    Basis basis = Basis::Published;
 
-    bool Holds() const { return measured >= low && measured <= high; }
+    bool Holds() const { return basis == Basis::Shown || (measured >= low && measured <= high); }
 };
 
 /// The distance that a ball rolls from a rolling start at this speed, in metres.
@@ -68,10 +80,33 @@ ThrowResult StunCut(TableKind kind, const TableTuning& tuning, float cutDegrees,
 /// friction.
 float HeadOnMomentum(TableKind kind, const TableTuning& tuning, float speed);
 
-/// The object balls potted on average by full-power breaks from a little around the usual spot.
-float PottedPerBreak(const TableTuning& tuning, int breaks);
+/// A ball struck with side along the cloth: how fast its spin about the upright falls once it rolls, in rad/s
+/// every second.
+float SideSpinDecay(TableKind kind, const TableTuning& tuning, float speed, float side);
+/// A ball struck with side (a share of the radius, positive for running side) into a cushion a metre away, at 30
+/// degrees from its normal: the angle from the normal at which it rolls away, in degrees.
+float SideOffCushion(TableKind kind, const TableTuning& tuning, float speed, float side);
+/// A rolling cue ball that hits an object ball half full: how far it turns once it rolls again, in degrees.
+float HalfBallTurn(TableKind kind, const TableTuning& tuning, float speed);
 
-/// Every law on a table, with its tolerance.
-std::vector<Figure> MeasureTable(TableKind kind, int breaks);
+struct BreakResult {
+    /// Object balls potted, per break.
+    float potted = 0;
+    /// The shares of breaks that pot the cue ball, and the 8.
+    float scratches = 0, eights = 0;
+};
+/// Full-power breaks from a little around the usual spot.
+BreakResult Breaks(const TableTuning& tuning, int breaks);
+
+/// Every law on a table as it is tuned, with its tolerance; the break only with a count above 0.
+std::vector<Figure> MeasureTable(TableKind kind, const TableTuning& tuning, int breaks);
+
+/// One table, as the report measures it.
+struct TableUnderTest {
+    TableKind kind;
+    TableTuning tuning;
+};
+/// Prints every law of each table and tells whether one fails: the report's exit status, 0 or 1.
+int PrintReport(const std::vector<TableUnderTest>& tables, int breaks, std::FILE* out);
 
 } // namespace billiards::laws
