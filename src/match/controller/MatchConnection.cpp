@@ -237,7 +237,11 @@ void MatchConnection::QuitToHost(KinetBackCocosDataDef record) {
 }
 
 void MatchConnection::QuitGameToLogin() {
-    AppBackCocosManager::QuitGame_ToLogin();
+    // The login record's balances are those of the start; the own player has the servers' latest.
+    KinetBackCocosDataDef record = GlobeData::GetInstance().GetKinetBackCocosData();
+    record.iBackScene = AppBackCocosManager::BS_QUIT_TO_LOGIN;
+    AppBackCocosManager::SyncBaseUserBackData(record, GDUtil::myPlay());
+    AppBackCocosManager::QuitGameWithData(std::move(record));
 }
 
 void MatchConnection::QuitGameWithNoMoney() {

@@ -21,6 +21,7 @@ public:
     void HandleInsideMsg(const std::string& strMsgType, const MsgContent& msgContent) final;
     void UpdateFiftyMs() final;
 
+    /// With the player's latest balances.
     void QuitGameToLogin() override;
     void QuitGameWithNoMoney();
     /// The lobby acts on the record.
