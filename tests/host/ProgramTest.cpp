@@ -134,11 +134,19 @@ TEST_F(Program, ARunThatIsEndedFromOutsideLeavesNoRecord) {
     EXPECT_EQ(outcome.output, "");
 }
 
+/// Once the lobby has its rooms and takes touches.
+constexpr const char* kLeaveTheLobby = R"(wait-for BtnMenu
+wait-while MainUI/BtnDisTouch
+wait-while MsgBoxPanel/Tips
+tap BtnMenu
+tap btn_exit
+tap BtnConfirm
+)";
+
 TEST_F(Program, LeavingTheLobbyOfAHostThatOpenedItEndsTheRun) {
     const KinetUserLoginDataDef login = LoginOf("lobby");
-    const Outcome outcome =
-        RunBeside({"--lobby", "--login", Write("login.json", login.ToJson()), "--script",
-                   Write("leave", "wait-for BtnMenu\nwait 1\ntap BtnMenu\ntap btn_exit\ntap BtnConfirm\n")});
+    const Outcome outcome = RunBeside(
+        {"--lobby", "--login", Write("login.json", login.ToJson()), "--script", Write("leave", kLeaveTheLobby)});
 
     ASSERT_EQ(outcome.status, 0) << LastLines(outcome.errors);
     EXPECT_EQ(Occurrences(outcome.errors, kLobbyStarts), 1);
