@@ -91,7 +91,7 @@ bool MatchMediator::HandleMatchEvent(const std::string& key, const MsgContent& c
         if (text && *text == "main_ui")
             AskToLeave();
         else
-            QuitGame();
+            Leave();
     } else if (key == MatchDefine::GAME_RESULT_REAL_SHOW) {
         ClearAll(false);
         ReleaseMessages();
