@@ -128,6 +128,22 @@ TEST_F(Tables, LeavingARunningGameAsksFirstAndLosesItAtOnce) {
               LeaveState::kLeft);
 }
 
+TEST_F(Tables, AResultThatNeverComesIsWaitedForFiveSecondsAfterLeaving) {
+    StartAtOwnTurn();
+    wire.tamper = [](int type, Bytes& message) {
+        if (type == MatchMessage::kGameResult)
+            message.clear();
+    };
+    Tap("Btn_GameSet");
+    RunSeconds(kDialogEntranceSeconds);
+    Tap("GameSet_Layer/Bg/Btn_Back");
+    AwaitText(Tips::backTip);
+    ConfirmDialog();
+    RunSeconds(4.5);
+    EXPECT_FALSE(HasQuit());
+    EXPECT_EQ(RunUntilQuit(1).liMoney, PlayerLogin().liMoney);
+}
+
 struct PrivateRoom : EightBallMatch {
     PrivateRoom() : EightBallMatch("private") {}
 };
