@@ -61,8 +61,10 @@ void DesktopHost::SetCallBack(const std::string& nodeName, const std::string& me
 }
 
 void DesktopHost::FinishActivity(int /*resultCode*/, const std::string& quitRecordJson) {
-    if (!m_quitRecord)
-        m_quitRecord = KinetBackCocosDataDef::FromJson(quitRecordJson);
+    if (m_quitRecord)
+        return;
+    m_quitRecord = KinetBackCocosDataDef::FromJson(quitRecordJson);
+    m_quitScene = World::Current().ActiveSceneName();
 }
 
 void DesktopHost::OpenWebView(const std::string& url, const std::string& title, const std::string& /*portrait*/) {

@@ -20,6 +20,8 @@ public:
     void Send(std::string text) { m_outbox.push_back(std::move(text)); }
     /// The first one that the client has ended with.
     const std::optional<KinetBackCocosDataDef>& QuitRecord() const { return m_quitRecord; }
+    /// The scene that was active when the client ended; empty before.
+    const std::string& QuitScene() const { return m_quitScene; }
 
     void OnFrameBegin() override;
 
@@ -54,6 +56,7 @@ private:
     std::string m_callbackMethod;
     std::vector<std::string> m_outbox;
     std::optional<KinetBackCocosDataDef> m_quitRecord;
+    std::string m_quitScene;
 };
 
 } // namespace billiards::host

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Paths.h"
+#include "lobby/kit/SceneConstants.h"
 #include "shell/host/AppBackCocosManager.h"
 #include "standins/host/DesktopHost.h"
 #include "standins/host/Launch.h"
@@ -63,25 +64,37 @@ void StartClient(std::optional<Application>& application, const Arguments& argum
         StartAutomaticPlayer(arguments.seed.value_or(Random::Shared().Next()), arguments.strong);
 }
 
-std::optional<KinetBackCocosDataDef> PlayUntilQuit(Application& application) {
+/// How a run of the client ended.
+struct Quit {
+    std::optional<KinetBackCocosDataDef> record;
+    /// The one that was active then.
+    std::string scene;
+};
+
+Quit PlayUntilQuit(Application& application) {
     const DesktopHost& host = DesktopHost::Get();
     application.Run([&] {
         if (host.QuitRecord())
             application.Quit();
     });
-    return host.QuitRecord();
+    return {host.QuitRecord(), host.QuitScene()};
 }
 
 /// A host whose own lobby is the billiards lobby takes the player back there when a game hands him back without a
-/// fault; the automatic player plays one game and is done.
-bool GoesBackToTheLobby(const Arguments& arguments, const std::optional<KinetBackCocosDataDef>& record) {
+/// fault. Leaving the lobby itself leaves the host, and the automatic player plays one game and is done.
+bool GoesBackToTheLobby(const Arguments& arguments, const Quit& quit) {
+    const std::optional<KinetBackCocosDataDef>& record = quit.record;
     return arguments.launch.openLobby && !arguments.automatic && arguments.launch.login && record &&
-           record->iBackScene == AppBackCocosManager::BS_STAY_CURRENT &&
+           quit.scene != SceneConstants::LobbyScene && record->iBackScene == AppBackCocosManager::BS_STAY_CURRENT &&
            record->iBackEventType == AppBackCocosManager::ET_NOTHING && record->errorMessage.empty();
 }
 
-/// The player as the client handed him back, for the next time the client starts.
-void TakeOverBalances(KinetUserLoginDataDef& login, const KinetBackCocosDataDef& record) {
+/// The player as the client handed him back, for the next time the client starts. The game server that the login
+/// named has been entered once: the lobby shows its rooms from now on, so that a server that fails is not entered
+/// again and again.
+void TakeOver(KinetUserLoginDataDef& login, const KinetBackCocosDataDef& record) {
+    login.iServerIP = login.iServerIP2 = 0;
+    login.iServerPort = login.iServerPort2 = 0;
     login.fNowExp = static_cast<std::int32_t>(record.fNowExp);
     login.liMoney = record.liMoney;
     login.liYBNum = record.liYBNum;
@@ -140,16 +153,16 @@ int RunProgram(int argc, char** argv) {
         std::optional<Application> application;
         StartClient(application, arguments);
         statusOfAFailure = kEndedWithError;
-        auto record = PlayUntilQuit(*application);
-        while (GoesBackToTheLobby(arguments, record)) {
-            TakeOverBalances(*arguments.launch.login, *record);
+        Quit quit = PlayUntilQuit(*application);
+        while (GoesBackToTheLobby(arguments, quit)) {
+            TakeOver(*arguments.launch.login, *quit.record);
             application.reset();
             StartClient(application, arguments);
-            record = PlayUntilQuit(*application);
+            quit = PlayUntilQuit(*application);
         }
         // First, so that the record comes after all that the teardown logs.
         application.reset();
-        return ReportQuit(record);
+        return ReportQuit(quit.record);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return statusOfAFailure;

@@ -76,8 +76,8 @@ struct Account {
 struct TurnSettings {
     int seconds = 30;
     int timeOutsToLose = 3;
-    /// How many times faster than real time the clients' clocks run, at most.
-    int speed = 1;
+    /// How many times faster than real time the clients' clocks run, at most; below 1, slower.
+    double speed = 1;
     /// Game time that a client may take to show the last shot and start the turn's clock.
     std::chrono::milliseconds replayAllowance{20'000};
     /// How long past the end of the turn a connected shooter is waited for.

@@ -1,5 +1,8 @@
 #include "engine/core/Files.h"
+#include "engine/platform/Preferences.h"
 #include "foundation/util/Tools.h"
+#include "tests/foundation/Loopback.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ClientFixture.h"
 
 #include <sys/wait.h>
@@ -35,12 +38,41 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TextOf(scratch.Path() + "out"),
                 TextOf(scratch.Path() + "err")};
     }
+    /// `billiards` beside the test, with a server's configuration; the test fails when it runs past the limit.
+    Outcome RunBeside(std::vector<std::string> arguments) {
+        std::vector<std::string> command{Paths::Program() + "/billiards",
+                                         "--headless",
+                                         "--speed",
+                                         "20",
+                                         "--data-dir",
+                                         dataFolder.Path(),
+                                         "--config",
+                                         ConfigFolder()};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        engine::ChildProcess client(command, scratch.Path() + "client");
+        const std::optional<int> status = client.Wait(kLongestRun);
+        EXPECT_TRUE(status) << "still running after " << kLongestRun.count() << " ms";
+        return {status.value_or(-1), client.Output(), client.Errors()};
+    }
+    static std::string LastLines(const std::string& text) {
+        constexpr std::size_t kShown = 2'000;
+        return text.substr(text.size() - std::min(text.size(), kShown));
+    }
+    static std::ptrdiff_t Occurrences(std::string_view text, std::string_view part) {
+        std::ptrdiff_t count = 0;
+        for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+            ++count;
+        return count;
+    }
     void ExpectNoTraceOf(const std::string& token, const Outcome& outcome) const {
         EXPECT_EQ((outcome.output + outcome.errors).find(token), std::string::npos);
         for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder.Path()))
             EXPECT_TRUE(!file.is_regular_file() || TextOf(file.path()).find(token) == std::string::npos) << file;
     }
 
+    static constexpr std::chrono::milliseconds kLongestRun{90'000};
+    /// Written once for each start of the lobby.
+    static constexpr const char* kLobbyStarts = "BLD_LogicMediator.HandleInsideMsg socketLinkSuccess";
     TempFolder scratch;
 };
 
@@ -100,6 +132,45 @@ TEST_F(Program, ARunThatIsEndedFromOutsideLeavesNoRecord) {
     const Outcome outcome = Run("billiards", "--scene StartUp --script " + Write("script", "wait-for Backdrop\nquit"));
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(outcome.output, "");
+}
+
+/// Once the lobby has its rooms and takes touches.
+constexpr const char* kLeaveTheLobby = R"(wait-for BtnMenu
+wait-while MainUI/BtnDisTouch
+wait-while MsgBoxPanel/Tips
+tap BtnMenu
+tap btn_exit
+tap BtnConfirm
+)";
+
+TEST_F(Program, LeavingTheLobbyOfAHostThatOpenedItEndsTheRun) {
+    const KinetUserLoginDataDef login = LoginOf("lobby");
+    const Outcome outcome = RunBeside(
+        {"--lobby", "--login", Write("login.json", login.ToJson()), "--script", Write("leave", kLeaveTheLobby)});
+
+    ASSERT_EQ(outcome.status, 0) << LastLines(outcome.errors);
+    EXPECT_EQ(Occurrences(outcome.errors, kLobbyStarts), 1);
+    const KinetBackCocosDataDef quit = outcome.Quit();
+    EXPECT_EQ(std::tuple(quit.iBackEventType, quit.iUserID, quit.liMoney),
+              std::tuple(AppBackCocosManager::ET_NOTHING, login.iUserID, login.liMoney));
+}
+
+TEST_F(Program, AGameServerThatRefusesTheLobbysPlayerIsTriedOnceAndTheLobbyShowsItsRooms) {
+    const LoopbackPort refusing(LoopbackPort::Mode::Refuses);
+    KinetUserLoginDataDef login = LoginOf("eight-ball-1");
+    login.iServerPort = login.iServerPort2 = refusing.Number();
+    Preferences::SetInt("guide_ok", 1);
+    Preferences::Save();
+
+    // Each start plays the script anew: the first meets the error and confirms it; the second, in the lobby with
+    // its rooms, waits for another error in vain.
+    const Outcome outcome = RunBeside(
+        {"--lobby", "--login", Write("login.json", login.ToJson()), "--script", Write("confirm", "tap BtnConfirm\n")});
+
+    EXPECT_EQ(Occurrences(outcome.errors, "Show: There is a problem with the network."), 1);
+    EXPECT_EQ(Occurrences(outcome.errors, kLobbyStarts), 2);
+    EXPECT_EQ(Occurrences(outcome.errors, "msgType=0x8,"), 1) << "the request for the rooms";
+    EXPECT_THAT(Tools::splitStr(outcome.errors, "\n"), Contains(EndsWith("in vain for \"BtnConfirm\".")));
 }
 
 } // namespace

@@ -22,7 +22,8 @@ inline void AddAppOptions(CLI::App& commandLine, AppOptions& options) {
     commandLine.add_flag("--headless", options.headless, "No window and no sound; draws only for screenshots");
     commandLine.add_option("--speed", options.speed, "Fixed frames of 1/60 s, up to this many times as many a second")
         ->check(CLI::Range(kSlowest, kFastest));
-    commandLine.add_option("--script", options.scriptFile, "Lines of: wait, wait-for, tap, drag, screenshot, quit")
+    commandLine
+        .add_option("--script", options.scriptFile, "Lines of: wait, wait-for, wait-while, tap, drag, screenshot, quit")
         ->type_name("FILE");
     commandLine.add_option("--screenshots", options.screenshotFolder, "Saves a PNG every two seconds of game time")
         ->type_name("DIR");

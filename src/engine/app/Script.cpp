@@ -55,6 +55,7 @@ Script::Command Script::ParseLine(const std::string& line) {
     static const std::vector<Form> kForms = {
         {"wait", Verb::Wait, {"n"}, "SECONDS"},
         {"wait-for", Verb::WaitFor, {"t", "tn"}, "NODE [SECONDS]"},
+        {"wait-while", Verb::WaitWhile, {"t", "tn"}, "NODE [SECONDS]"},
         {"tap", Verb::Tap, {"t", "nn"}, "NODE, or X Y"},
         {"drag", Verb::Drag, {"tnn", "tnnn", "nnnn", "nnnnn"}, "NODE DX DY [SECONDS], or X Y TO-X TO-Y [SECONDS]"},
         {"screenshot", Verb::Screenshot, {"t"}, "FILE"},
@@ -100,6 +101,8 @@ bool Script::Perform(const Command& command, Application& application) {
     switch (command.verb) {
     case Verb::Wait: return HasReached(Clock::RealTime(), m_commandStart + command.numbers[0]);
     case Verb::WaitFor: return AwaitNode(command, command.numbers.empty() ? kNodeTimeoutSeconds : command.numbers[0]);
+    case Verb::WaitWhile:
+        return AwaitNode(command, command.numbers.empty() ? kNodeTimeoutSeconds : command.numbers[0], false);
     case Verb::Tap:
     case Verb::Drag:
         if (!command.name.empty() && !AwaitNode(command, kNodeTimeoutSeconds))
@@ -112,12 +115,12 @@ bool Script::Perform(const Command& command, Application& application) {
     return true;
 }
 
-bool Script::AwaitNode(const Command& command, float seconds) const {
-    if (Finger::FindShown(command.name))
+bool Script::AwaitNode(const Command& command, float seconds, bool shown) const {
+    if (static_cast<bool>(Finger::FindShown(command.name)) == shown)
         return true;
     if (HasReached(Clock::RealTime(), m_commandStart + seconds))
-        throw ScriptFailure(
-            fmt::format("Line {} of the script waited {} s in vain for \"{}\".", command.line, seconds, command.name));
+        throw ScriptFailure(fmt::format("Line {} of the script waited {} s in vain for \"{}\"{}.", command.line,
+                                        seconds, command.name, shown ? "" : " to go"));
     return false;
 }
 

@@ -20,6 +20,7 @@ public:
 ///
 ///     wait SECONDS
 ///     wait-for NODE [SECONDS]       until the node is active; fails after 120 seconds unless told otherwise
+///     wait-while NODE [SECONDS]     until the node is not active, such as a dialog or a blocker; fails likewise
 ///     tap NODE                      waits for the node as wait-for does
 ///     tap X Y
 ///     drag NODE DX DY [SECONDS]
@@ -39,7 +40,7 @@ public:
     bool IsDone() const { return m_next == m_commands.size(); }
 
 private:
-    enum class Verb { Wait, WaitFor, Tap, Drag, Screenshot, Quit };
+    enum class Verb { Wait, WaitFor, WaitWhile, Tap, Drag, Screenshot, Quit };
     struct Command {
         Verb verb = Verb::Quit;
         int line = 0;
@@ -50,7 +51,8 @@ private:
 
     static Command ParseLine(const std::string& line);
     bool Perform(const Command& command, Application& application);
-    bool AwaitNode(const Command& command, float seconds) const;
+    /// Until the node is active, or with `shown` false, until it is not.
+    bool AwaitNode(const Command& command, float seconds, bool shown = true) const;
     static void StartGesture(const Command& command);
 
     std::vector<Command> m_commands;

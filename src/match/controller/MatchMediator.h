@@ -75,6 +75,8 @@ private:
     void HandleFaceAni(const FaceChatMsgDef& chat);
     void HandleGetRelief(ByteView msgByte);
     void AskToLeave();
+    /// A player who leaves a running game gives it up first.
+    void Leave();
     void Rematch();
 
     static void CloseWaitingScreens();

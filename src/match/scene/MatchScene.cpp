@@ -247,7 +247,10 @@ void MatchScene::SimulateBackForceGround(bool bFocus) {
     }
     const double away = Clock::RealTime() - m_fEnterBackGroundTime;
     if (away > m_iBackGroundMaxTime) {
-        AppBackCocosManager::QuitGame_ToLogin();
+        if (m_controller)
+            m_controller->QuitGameToLogin();
+        else
+            AppBackCocosManager::QuitGame_ToLogin();
         return;
     }
     PlayMatchMusic();

@@ -11,6 +11,8 @@ using namespace billiards::server;
 
 constexpr int kBadUsage = 2;
 constexpr int kHighestFirstPort = 65'000;
+/// The range of the clients' --speed.
+constexpr double kSlowest = 0.01, kFastest = 10'000;
 
 template <class Key, class Value>
 using Pairs = std::vector<std::pair<Key, Value>>;
@@ -27,7 +29,7 @@ void DeclareOptions(CLI::App& app, ServerSettings& settings) {
         ->check(CLI::Range(0, kHighestFirstPort));
     app.add_option("--password", settings.password, "Lets the accounts log in by user id, as the sample login does")
         ->envname("BILLIARDS_PASSWORD");
-    app.add_option("--speed", settings.turn.speed, "The clients' --speed")->check(CLI::Range(1, 10'000));
+    app.add_option("--speed", settings.turn.speed, "The clients' --speed")->check(CLI::Range(kSlowest, kFastest));
     app.add_option("--seed", settings.seed, "Decides the racks");
     app.add_option("--turn-seconds", settings.turn.seconds, "The time for a turn")->check(CLI::Range(1, 127));
     app.add_option_function<Pairs<std::string, std::int64_t>>(

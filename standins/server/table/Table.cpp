@@ -120,20 +120,27 @@ void Table::Unseat(Player& player) {
 void Table::OnMessage(Player& player, int type, ByteView message) {
     if (type == AG_FactoryMessage::GAME_FACE_CHAT_MSG) {
         OnChat(player, message);
+    } else if (type == AG_FactoryMessage::GAME_LEVAVE_TABLE_REQ_MSG) {
+        OnLeaveRequest(player, message);
     } else if (m_match) {
         m_match->OnMessage(player.seat, type, message);
         FinishIfEnded();
     } else if (type == AG_FactoryMessage::GAME_READY_REQ_MSG) {
         OnReady(player);
-    } else if (type == AG_FactoryMessage::GAME_LEVAVE_TABLE_REQ_MSG) {
-        OnLeaveRequest(player, message);
     } else {
         m_house.journal.Ignored(player.account->userId, type, "no game is under way");
     }
 }
 
+// Only a player who asks to leave gives the game up; one whose line drops keeps the seat to come back to.
 void Table::OnLeaveRequest(Player& player, ByteView message) {
     const bool changes = XConvert::ToObject<PlayerLeaveTableReqDef>(message).iLeaveState == LeaveState::kChangeTable;
+    if (m_match) {
+        m_match->Forfeit(player.seat);
+        FinishIfEnded();
+        if (player.table != this)
+            return;
+    }
     Broadcast(m_seats, LeaveNotice(player, changes ? LeaveState::kChangeTable : LeaveState::kLeft));
     Unseat(player);
 }

@@ -19,16 +19,20 @@ void TurnClock::Start(Time now) {
         m_started = now;
 }
 
-std::chrono::duration<double> TurnClock::Elapsed(Time now, int speed) const {
-    const Time latestStart = m_announced + m_settings.replayAllowance / speed;
+std::chrono::duration<double> TurnClock::Elapsed(Time now, double speed) const {
+    const auto allowance = std::chrono::duration_cast<Time::duration>(m_settings.replayAllowance / speed);
+    const Time latestStart = m_announced + allowance;
     return now - std::min(m_started.value_or(latestStart), latestStart);
 }
 
 bool TurnClock::HasRunOut(Time now, bool shooterIsOnline) const {
     const std::chrono::seconds turn(m_settings.seconds);
-    // A busy machine may not reach the speed asked for, so a shooter who is there gets the whole turn in real time.
-    if (shooterIsOnline)
-        return Elapsed(now, 1) >= turn + m_settings.grace;
+    // A busy machine may not reach the speed asked for, so a shooter who is there gets the whole turn in real time,
+    // or more where the clients run slower than that.
+    if (shooterIsOnline) {
+        const double slowest = std::min(m_settings.speed, 1.0);
+        return Elapsed(now, slowest) * slowest >= turn + m_settings.grace;
+    }
     return Elapsed(now, m_settings.speed) * m_settings.speed >= turn;
 }
 

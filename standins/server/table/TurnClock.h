@@ -24,7 +24,7 @@ public:
 
 private:
     /// Real time since the clock started, or had to; negative before that.
-    std::chrono::duration<double> Elapsed(Time now, int speed) const;
+    std::chrono::duration<double> Elapsed(Time now, double speed) const;
 
     const TurnSettings& m_settings;
     Time m_announced;

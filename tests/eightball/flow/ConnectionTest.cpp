@@ -239,6 +239,18 @@ TEST_F(Connection, AWarningLeavesTheGameRunningAndASecondLoginEndsIt) {
     EXPECT_EQ(wire.connections, 1);
 }
 
+TEST_F(Connection, ASecondLoginAfterAResultQuitsWithTheBalanceThatTheResultLeft) {
+    LoseAtOnce();
+    const std::int64_t money = Referee("result")["money"][State().MyServerTablePos];
+    ASSERT_NE(money, PlayerLogin().liMoney);
+    SeatOpponent("eight-ball-1");
+    AwaitText("logged in elsewhere");
+    ConfirmDialog();
+    const KinetBackCocosDataDef record = RunUntilQuit(1);
+    EXPECT_EQ(record.iBackScene, AppBackCocosManager::BS_QUIT_TO_LOGIN);
+    EXPECT_EQ(record.liMoney, money);
+}
+
 TEST_F(Connection, CancellingTheServersExitQuitsToo) {
     StartAtOwnTurn();
     wire.Forge(AG_FactoryMessage::GAME_LEVAVE_TABLE_MSG,

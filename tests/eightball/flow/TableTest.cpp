@@ -102,7 +102,7 @@ TEST_F(Tables, ALevelUpPaysOutOnTheResultScreen) {
     EXPECT_EQ(GDUtil::myPlay()->iMoney, 110'500);
 }
 
-TEST_F(Tables, LeavingARunningGameAsksFirst) {
+TEST_F(Tables, LeavingARunningGameAsksFirstAndLosesItAtOnce) {
     StartAtOwnTurn();
     const auto ask = [&] {
         Tap("Btn_GameSet");
@@ -115,8 +115,33 @@ TEST_F(Tables, LeavingARunningGameAsksFirst) {
     Tap("Msg/Root/BtnCancel");
     Pot(1);
     ask();
+    const int seat = State().MyServerTablePos;
     ConfirmDialog();
-    EXPECT_EQ(RunUntilQuit(1).iBackEventType, AppBackCocosManager::ET_NOTHING);
+    const KinetBackCocosDataDef record = RunUntilQuit(1);
+    EXPECT_EQ(record.iBackEventType, AppBackCocosManager::ET_NOTHING);
+    const nlohmann::json result = Referee("result");
+    ASSERT_FALSE(result.is_null()) << "the server holds the seat";
+    EXPECT_EQ(result["winner"], 1 - seat);
+    EXPECT_EQ(record.liMoney, result["money"][seat]);
+    EXPECT_EQ(record.liMoney, PlayerLogin().liMoney - Game().BasePoint);
+    EXPECT_EQ(wire.fromClient.Last<PlayerLeaveTableReqDef>(AG_FactoryMessage::GAME_LEVAVE_TABLE_REQ_MSG).iLeaveState,
+              LeaveState::kLeft);
+}
+
+TEST_F(Tables, AResultThatNeverComesIsWaitedForFiveSecondsAfterLeaving) {
+    StartAtOwnTurn();
+    wire.tamper = [](int type, Bytes& message) {
+        if (type == MatchMessage::kGameResult)
+            message.clear();
+    };
+    Tap("Btn_GameSet");
+    RunSeconds(kDialogEntranceSeconds);
+    Tap("GameSet_Layer/Bg/Btn_Back");
+    AwaitText(Tips::backTip);
+    ConfirmDialog();
+    RunSeconds(4.5);
+    EXPECT_FALSE(HasQuit());
+    EXPECT_EQ(RunUntilQuit(1).liMoney, PlayerLogin().liMoney);
 }
 
 struct PrivateRoom : EightBallMatch {

@@ -70,6 +70,18 @@ TEST_F(ApplicationTest, ScriptWaitsForAHiddenNodeAndThenGivesUp) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ApplicationTest, ScriptWaitsForAShownNodeToGoAndThenGivesUp) {
+    const double start = Clock::RealTime();
+    EXPECT_THAT([&] { Play("wait-while Go 2"); }, ThrowsMessage<ScriptFailure>(HasSubstr("\"Go\" to go")));
+    EXPECT_NEAR(Clock::RealTime() - start, 2, 0.05);
+
+    const Handle<Node> button = &Shown("Go");
+    button->GetComponent<Button>()->CallAfter(1, [&] { button->SetActive(false); });
+    Play("wait-while Go\ntap 100 50");
+    EXPECT_NEAR(Clock::RealTime() - start, 3, 0.05);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ApplicationTest, MinimisingAndRestoringAreFocusChanges) {
     const Handle<FocusProbe> probe = Node::Create("Probe")->AddComponent<FocusProbe>();
     for (const bool minimised : {false, true, true, false})

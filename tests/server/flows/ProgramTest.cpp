@@ -39,7 +39,8 @@ private:
 using Program = ServerFixture;
 
 TEST_F(Program, WritesFilesThatLeadToItAndEndsCleanly) {
-    ServerProgram program("--dir '" + folder.string() + "' --money snooker-2 77 --turn-seconds 9");
+    // The clients may run slower than real time too.
+    ServerProgram program("--dir '" + folder.string() + "' --money snooker-2 77 --turn-seconds 9 --speed 0.5");
     ASSERT_EQ(program.ReadLine(), "ready\n");
 
     std::string config;

@@ -35,5 +35,17 @@ TEST(TurnClock, SpeedShortensOnlyTheWaitForAnAbsentShooter) {
     EXPECT_FALSE(clock.HasRunOut(kAnnounced + 29s, true));
 }
 
+TEST(TurnClock, AtLessThanRealTimeEveryShooterHasTheTurnAsTheClientsCountIt) {
+    const TurnSettings settings{.seconds = 30, .speed = 0.5, .replayAllowance = 20s, .grace = 10s};
+    TurnClock clock(settings);
+    clock.Announce(kAnnounced);
+    clock.Start(kAnnounced);
+    EXPECT_EQ(clock.SecondsLeft(kAnnounced + 20s), 20);
+    EXPECT_FALSE(clock.HasRunOut(kAnnounced + 59s, false));
+    EXPECT_TRUE(clock.HasRunOut(kAnnounced + 60s, false));
+    EXPECT_FALSE(clock.HasRunOut(kAnnounced + 79s, true));
+    EXPECT_TRUE(clock.HasRunOut(kAnnounced + 80s, true));
+}
+
 } // namespace
 } // namespace billiards::server

@@ -34,6 +34,12 @@ struct AfterFrame : SnookerMatch {
         RunSeconds(0.7);
     }
     int SeatRequests() const { return wire.fromClient.Count(AG_FactoryMessage::GAME_SITDOWN_REQ_MSG); }
+    void LeaveByTheMenu() {
+        TapAndSettle("Btn_GameSet");
+        Tap("GameSet_Layer/Bg/Btn_Back");
+        AwaitText(Tips::backTip);
+        ConfirmDialog();
+    }
 };
 
 TEST_F(AfterFrame, TheNextFrameStartsFromACleanSlate) {
@@ -147,10 +153,7 @@ TEST_F(AfterFrame, AFirstVisitDownloadsItsPackAndLeadsThroughTheLobbyToAnotherRo
     Await("the own turn", IsOwnTurn);
     ExpectTableAsRefereed();
 
-    TapAndSettle("Btn_GameSet");
-    Tap("GameSet_Layer/Bg/Btn_Back");
-    AwaitText(Tips::backTip);
-    ConfirmDialog();
+    LeaveByTheMenu();
     AwaitLobby();
     RunSeconds(1);
     TapAndSettle("BtnMenu");
@@ -158,7 +161,29 @@ TEST_F(AfterFrame, AFirstVisitDownloadsItsPackAndLeadsThroughTheLobbyToAnotherRo
     ConfirmDialog();
     const KinetBackCocosDataDef record = RunUntilQuit();
     EXPECT_EQ(record.iBackEventType, Back::ET_NOTHING);
-    EXPECT_EQ(record.liMoney, 90'000);
+    // The frame that was left cost the second room's stake.
+    EXPECT_EQ(record.liMoney, 88'000);
+}
+
+TEST_F(AfterFrame, LeavingARunningFrameLosesItAndTheLobbyShowsWhatTheServerHolds) {
+    StartAtOwnTurn();
+    LeaveByTheMenu();
+    AwaitLobby();
+    const nlohmann::json result = Referee("result");
+    ASSERT_FALSE(result.is_null()) << "the server holds the seat";
+    EXPECT_EQ(result["lossType"], LossKind::kConceded);
+    const int seat = result["users"][0] == PlayerLogin().iUserID ? 0 : 1;
+    EXPECT_EQ(result["winner"], 1 - seat);
+    EXPECT_EQ(result["money"][seat], 90'000);
+    EXPECT_EQ(TextOf("Player_Info/MoneyInfo/num_jb"), "90K");
+
+    // The server has let the player go, so the other game takes him.
+    TapAndSettle("btn_8ball");
+    EXPECT_EQ(TextOf("RoomList/MoneyInfo/num_jb"), "90K");
+    Tap("room_2/btn_room");
+    ASSERT_TRUE(RunUntilScene(SceneConstants::EightBallScene));
+    AwaitShown(kSearching, 120);
+    EXPECT_FALSE(ShowsText(Tips::accountInOtherGames));
 }
 
 TEST_F(AfterFrame, AnAccountHeldByAnotherKindOfGameGoesStraightToTheHost) {
