@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/ui/Image.h"
 #include "foundation/dispatch/BaseHandleMsgDispatcher.h"
 #include "foundation/dispatch/InsideMsgUtil.h"
@@ -201,16 +202,18 @@ TEST_F(Pictures, AFileIsFetchedOnceInItsLifetimeAndOutlivesAFailedFetch) {
 
 TEST_F(Pictures, ARequestThatJoinsAFetchSharesItsEndHoweverSoonThatComes) {
     const auto loader = UIRawImageDownLoad::Create(folder.Path() + "cache", 60);
+    // Once the server has answered, all of its threads are there.
+    WebRequest(Address("missing")).WaitUntilDone();
     // Holds the downloader, just after it has sent a request, until the fetch is over, as on a fast network. The fetch
-    // runs on a thread of its own, the only one that ends.
+    // runs on a thread of its own, which ends with it.
+    std::set<std::string> threadsBefore;
     const Log::Hook answerAtOnce = Log::AddHook([&](const LogEntry& entry) {
-        if (!entry.message.starts_with("DownLoad="))
-            return;
-        const std::set<std::string> during = Threads();
-        WaitUntil([&] { return !std::ranges::includes(Threads(), during); });
+        if (entry.message.starts_with("DownLoad="))
+            WaitUntil([&] { return std::ranges::includes(threadsBefore, Threads()); });
     });
     for (const std::string name : {"a", "b", "c"}) {
         FileListener first, second;
+        threadsBefore = Threads();
         loader->Download(name, Address("missing"), &first);
         loader->Download(name, Address("1"), &second);
         StepUntil([&] { return !second.results.empty(); });
