@@ -126,17 +126,17 @@ protected:
     /// well within a server's time for it.
     /// It gives up only once both a minute and more than any of the loader's own limits have passed on the clock: a
     /// busy machine may take minutes to run the frames of a 30 s limit.
-    void RunUntil(const std::function<bool()>& condition) {
+    void RunUntil(const std::function<bool()>& condition, double frameSeconds = kShortFrameSeconds) {
         constexpr double kPatienceSeconds = 60;
         constexpr double kPatienceClockSeconds = 120;
-        constexpr double kFrameSeconds = 1e-4;
         const double clockStart = Clock::RealTime();
         for (const Stopwatch watch; !condition(); std::this_thread::yield()) {
             if (watch.Seconds() > kPatienceSeconds && Clock::RealTime() - clockStart > kPatienceClockSeconds)
                 throw std::runtime_error("The wait never ended");
-            world.Step(kFrameSeconds);
+            world.Step(frameSeconds);
         }
     }
+    static constexpr double kShortFrameSeconds = 1e-4;
     /// "loaded" or the error; there must be just one outcome.
     std::string Outcome() {
         RunUntil([this] { return !listener.outcomes.empty(); });
