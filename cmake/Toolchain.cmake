@@ -33,5 +33,9 @@ endif()
 # What the tests and the packer run with.
 set(BILLIARDS_RUN_ENVIRONMENT "")
 if(BILLIARDS_SANITIZE MATCHES thread)
-  set(BILLIARDS_RUN_ENVIRONMENT TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/ThreadSanitizer.supp)
+  # Without TZ, glibc frees and copies the time zone's name at every mktime, which libzip calls on the packer's and
+  # the unzipper's threads, under a lock of its own that the sanitizer cannot see. Named, the zone that glibc reads
+  # anyway is read once and kept.
+  set(BILLIARDS_RUN_ENVIRONMENT TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/ThreadSanitizer.supp
+                                TZ=:/etc/localtime)
 endif()

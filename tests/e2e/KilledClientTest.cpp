@@ -21,6 +21,8 @@ using engine::ChildProcess;
 namespace fs = std::filesystem;
 
 constexpr int kWatchPollMilliseconds = 1;
+/// Bounds only a hang: a busy machine may take long to start a client, and to clear one away.
+constexpr auto kClientPatience = std::chrono::minutes(2);
 
 /// The file that a write will replace: "a/b.json.1234.tmp" replaces "a/b.json".
 std::string TargetOf(const std::string& write) {
@@ -172,9 +174,9 @@ TEST(KilledClient, LosesNothingThatItHadSavedBeforeAKillInMidWrite) {
         const int nth = random.Range(1, latest + 1);
         {
             const KillAtWrite killer(folder, ending, nth, client);
-            if (!client.Wait(std::chrono::seconds(30)))
+            if (!client.Wait(kClientPatience))
                 client.Signal(SIGKILL);
-            ASSERT_EQ(client.Wait(std::chrono::seconds(5)), 128 + SIGKILL) << LogTail(client);
+            ASSERT_EQ(client.Wait(kClientPatience), 128 + SIGKILL) << LogTail(client);
             EXPECT_TRUE(killer.HasKilled()) << "write " << nth << " of " << killer.Writes().size();
             if (killer.HasKilled())
                 killedWrite = killer.Writes().back();

@@ -9,6 +9,7 @@
 #include "standins/server/Deployment.h"
 #include "standins/server/Server.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ReplyPacing.h"
 
 #include <mutex>
 
@@ -90,16 +91,13 @@ public:
     static host::DesktopHost& Host() { return host::DesktopHost::Get(); }
 
     server::ServerSettings serverSettings = server::ServerSettings::Defaults();
-    /// The server takes it as it starts. A lobby reply has 10 / speed real seconds to arrive.
+    /// The server takes it as it starts. While a lobby reply is on its way, frames keep real time.
     int speed = 20;
     bool expectsExceptions = false;
 
 private:
     struct Pacing : Service {
-        void OnFrameBegin() override {
-            const bool isLoadingPacks = AppSettings::Current().targetFrameRate <= 0;
-            pacer.WaitForFrame((isLoadingPacks ? 1 : *speed) / Application::kFixedFrameSeconds);
-        }
+        void OnFrameBegin() override { pacer.WaitForFrame(ReplyPacedSpeed(*speed) / Application::kFixedFrameSeconds); }
 
         const int* speed = nullptr;
         FramePacer pacer;

@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#if defined(__SANITIZE_THREAD__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -50,6 +55,20 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     return found == kKeys.end() ? std::nullopt : std::optional(found->second);
 }
 
+#if defined(__SANITIZE_THREAD__)
+/// The thread sanitizer sets aside what Mesa's software renderer, which is built without it, calls on its own threads;
+/// that works only while the renderer stays loaded, so this keeps it for the life of the process.
+void KeepSoftwareRendererLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (std::string_view(library->dlpi_name).ends_with("/swrast_dri.so"))
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#endif
+
 } // namespace
 
 Window::Video::Video(Kind kind) {
@@ -73,6 +92,9 @@ Window::Window(Kind kind, const std::string& title, PixelSize size)
       m_context(SDL_GL_CreateContext(m_window.get()), SDL_GL_DeleteContext) {
     if (!m_context)
         ThrowVideoError("get OpenGL ES 3.0");
+#if defined(__SANITIZE_THREAD__)
+    KeepSoftwareRendererLoaded();
+#endif
 }
 
 PixelSize Window::Size() const {

@@ -80,8 +80,11 @@ Routine UIRawImageDownLoad::ServeQueue() {
         if (!IsFresh(path)) {
             const WebRequest request(ReplaceAll(m_lisDownLoadInfo.front().url, "\\", "/"), PictureRequestLimits());
             Log::Info("DownLoad={}", Url::WithoutQuery(request.Url()));
-            while (!request.IsDone())
+            // Not done before the next frame, however soon the answer comes: every request for this file that is made
+            // in this frame joins the fetch.
+            do
                 co_await Wait::NextFrame();
+            while (!request.IsDone());
             error = request.Succeeded() ? WriteCacheFile(path, request.Body()) : request.Error();
         }
         Finish(path, error);

@@ -7,6 +7,7 @@
 #include "standins/host/DesktopHost.h"
 #include "standins/host/Launch.h"
 #include "standins/server/Deployment.h"
+#include "tests/support/ReplyPacing.h"
 
 namespace billiards {
 
@@ -23,11 +24,9 @@ LocalClient::LocalClient(const Venue& venue, const std::string& account, AppOpti
 }
 
 void LocalClient::RunFrame() {
-    const bool isLoadingPacks = AppSettings::Current().targetFrameRate <= 0;
-    // The lobby service's time to answer shrinks with the speed.
     constexpr int kSpeedOutsideAMatch = 5;
     const int speed = PhysicsManager::Instance() ? m_speed : std::min(m_speed, kSpeedOutsideAMatch);
-    m_pacer.WaitForFrame((isLoadingPacks ? 1 : speed) / Application::kFixedFrameSeconds);
+    m_pacer.WaitForFrame(ReplyPacedSpeed(speed) / Application::kFixedFrameSeconds);
     m_application.GetWorld().Step(Application::kFixedFrameSeconds);
 }
 

@@ -8,7 +8,17 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 
 // The wiretap forges what the stand-in server would never let through.
-using Hostile = EightBallMatch;
+struct Hostile : EightBallMatch {
+    /// Runs until the client has read all that was forged before: a remark of the opponent's forged after it shows.
+    void AwaitAllRead() {
+        wire.Forge(AG_FactoryMessage::GAME_FACE_CHAT_MSG,
+                   FaceChatMsgDef{.SenderPos = static_cast<std::int8_t>(opponent.Seat()),
+                                  .ChatType = GameChatType::Quick,
+                                  .ChatIndex = 1,
+                                  .ReceiverPos = static_cast<std::int8_t>(1 - opponent.Seat())});
+        AwaitShown("Other_QuickWord");
+    }
+};
 
 TEST_F(Hostile, UnsoundRelaysMoveNothingAndHoldNothing) {
     StartGame(Breaker::Opponent);
@@ -28,7 +38,7 @@ TEST_F(Hostile, UnsoundRelaysMoveNothingAndHoldNothing) {
         wire.Forge(MatchMessage::kMoveStick, MoveStickInfoDef{.cTableNumExtra = other, .f2StickDir = {0, 1}});
         wire.Forge(MatchMessage::kMoveWhiteBall, MoveWhiteBallInfoDef{.cTableNumExtra = other, .cMoveState = 2});
     }
-    RunSeconds(2);
+    AwaitAllRead();
     EXPECT_EQ(AimDirection(), aim);
     EXPECT_TRUE(LiesAt(kCueBallId, kPoolTable.rackedCueBall));
 
@@ -50,7 +60,7 @@ TEST_F(Hostile, RelaysInThePlayersOwnTurnAreIgnored) {
         wire.Forge(MatchMessage::kMoveWhiteBall, MoveWhiteBallInfoDef{.cTableNumExtra = seat, .cMoveState = 2});
         wire.Forge(MatchMessage::kHitRequest, HitReqDef{.cTableNumExtra = seat, .f2StickDir = {0, 1}});
     }
-    RunSeconds(2);
+    AwaitAllRead();
     EXPECT_EQ(AimDirection(), aim);
     ExpectTableAsRefereed();
     Pot(1);
@@ -74,7 +84,7 @@ TEST_F(Hostile, SeatsAndIndicesOutOfRangeChangeNothing) {
             wire.Forge(Msg::GAME_LEVAVE_TABLE_MSG,
                        PlayerLeaveTableNoticeDef{.iLeaveState = state, .cTableNumExtra = wild});
     }
-    RunSeconds(1);
+    AwaitAllRead();
     EXPECT_EQ(Game().GetTablePlayerNum(), 2);
     Pot(1);
     EXPECT_TRUE(IsOwnTurn());

@@ -15,6 +15,8 @@ struct Turns : EightBallMatch {
         UntilNextTurn([&] {
             opponent.RequestShot();
             opponent.Report(shot, Table());
+            // The report takes real time to come; the banner's five seconds are the replay's.
+            Await("the replay", [] { return PhysicsManager::Instance()->IsReplaying(); });
             AwaitShown(banner, 5);
         });
     }

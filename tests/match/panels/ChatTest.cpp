@@ -95,6 +95,14 @@ public:
         EXPECT_EQ(chat.ChatIndex, index);
         EXPECT_EQ(chat.SenderPos, State().MyServerTablePos);
     }
+    /// Runs until the client has read all that the opponent sent before: a remark sent after it shows.
+    void AwaitAllRead() {
+        // Two remarks in turn, so that the one awaited is never the one still on show.
+        m_lastMarker = m_lastMarker == kMarkers[0] ? kMarkers[1] : kMarkers[0];
+        OpponentSends(GameChatType::Quick, m_lastMarker.id);
+        Await("the remark that follows",
+              [&] { return IsShown("Other_QuickWord") && TextOf("Other_QuickWord/Bg/Text") == m_lastMarker.text; });
+    }
     /// Game seconds from now.
     double SecondsUntil(const std::function<bool()>& condition) {
         const double start = Clock::Time();
@@ -104,7 +112,15 @@ public:
     void Picture(std::string_view name) { KeepPicture(fmt::format("{}-{}", GetParam(), name)); }
 
 private:
+    struct Marker {
+        int id;
+        std::string_view text;
+        bool operator==(const Marker&) const = default;
+    };
+    static constexpr Marker kMarkers[] = {{1, "Nice shot!"}, {3, "Thanks!"}};
+
     int m_relayed = 0;
+    Marker m_lastMarker = kMarkers[1];
 };
 
 TEST_P(Chat, ChoicesGoThroughTheServerAndShowAtTheOwnAvatar) {
@@ -140,6 +156,7 @@ TEST_P(Chat, ChoicesGoThroughTheServerAndShowAtTheOwnAvatar) {
 
 TEST_P(Chat, ANewRemarkGetsItsFullTimeAndAnUnknownEmoteShowsNothing) {
     OpponentSends(GameChatType::Quick, 0);
+    AwaitShown("Other_QuickWord");
     RunSeconds(1);
     OpponentSends(GameChatType::Quick, 3);
     AwaitText("Thanks!");
@@ -150,12 +167,23 @@ TEST_P(Chat, ANewRemarkGetsItsFullTimeAndAnUnknownEmoteShowsNothing) {
         AwaitShown("Other_FaceAni");
         EXPECT_GT(SecondsUntil([] { return !IsShown("Other_FaceAni"); }), 2) << id;
     }
+    // Only an unknown emote that the client reads before the last one ends by itself shows what it does to it.
+    constexpr double kShortestEmoteSeconds = 2;
+    constexpr int kAttempts = 5;
     for (const int id : {9, -1}) {
-        OpponentSends(GameChatType::Emoji, 0);
-        AwaitShown("Other_FaceAni");
-        OpponentSends(GameChatType::Emoji, id);
-        RunSeconds(0.2);
-        EXPECT_FALSE(IsShown("Other_FaceAni")) << id;
+        for (int attempt = 1;; ++attempt) {
+            Await("the last emote's end", [] { return !IsShown("Other_FaceAni"); });
+            OpponentSends(GameChatType::Emoji, 0);
+            AwaitShown("Other_FaceAni");
+            const double shownAt = Clock::Time();
+            OpponentSends(GameChatType::Emoji, id);
+            AwaitAllRead();
+            if (Clock::Time() - shownAt < kShortestEmoteSeconds) {
+                EXPECT_FALSE(IsShown("Other_FaceAni")) << id;
+                break;
+            }
+            ASSERT_LT(attempt, kAttempts) << "the emotes came too slowly to tell";
+        }
     }
 }
 
@@ -187,7 +215,7 @@ TEST_P(Chat, EveryPropFliesToItsTargetSoundsLandsAndGoes) {
 
     for (const int id : {6, 9, 16, -1})
         OpponentSends(GameChatType::PlayerDetailEmoji, id);
-    RunSeconds(0.2);
+    AwaitAllRead();
     EXPECT_EQ(Shown("Face_Ani_Layer").ChildCount(), 0);
 
     const auto props = Shown("Face_Ani_Layer").GetComponent<IThrownProps>();

@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/ui/Image.h"
 #include "foundation/dispatch/BaseHandleMsgDispatcher.h"
 #include "foundation/dispatch/InsideMsgUtil.h"
@@ -9,7 +10,9 @@
 #include "resources/images/UIUserIcon.h"
 #include "tests/resources/kit/KitFixture.h"
 
+#include <filesystem>
 #include <httplib.h>
+#include <set>
 
 namespace billiards {
 namespace {
@@ -17,6 +20,9 @@ namespace {
 /// Serves "/7" as a picture seven pixels wide, and "/text" as no picture.
 class Pictures : public KitFixture {
 public:
+    /// Bounds only a hang.
+    static constexpr double kPatienceSeconds = 30;
+
     Pictures() {
         m_server.Get(R"(/(\d+|text))", [this](const httplib::Request& request, httplib::Response& response) {
             ++fetches;
@@ -29,6 +35,8 @@ public:
             std::this_thread::yield();
         LoadAtlas("common_ui", {"TS_lob_grxx_xgtx_tx_00", "TS_lob_grxx_xgtx_tx_012", "DG_grxx_tx_101", "empty_seat",
                                 "pvn_tx_show_0", "pvn_tx_show_1"});
+        // The process keeps the first folder that it is given.
+        Tools::SetCacheResPath(folder.Path() + "data/");
     }
     ~Pictures() override { m_server.stop(); }
 
@@ -36,9 +44,21 @@ public:
 
     void StepUntil(const std::function<bool()>& done) {
         for (const Stopwatch watch; !done(); std::this_thread::yield()) {
-            ASSERT_LT(watch.Seconds(), 20);
+            ASSERT_LT(watch.Seconds(), kPatienceSeconds);
             world.Step(1e-6);
         }
+    }
+
+    /// Runs no frame.
+    static void WaitUntil(const std::function<bool()>& done) {
+        for (const Stopwatch watch; !done(); std::this_thread::yield())
+            ASSERT_LT(watch.Seconds(), kPatienceSeconds);
+    }
+    static std::set<std::string> Threads() {
+        std::set<std::string> threads;
+        for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task"))
+            threads.insert(thread.path().filename());
+        return threads;
     }
 
     /// A built-in sprite's name, or a downloaded picture's width.
@@ -178,6 +198,29 @@ TEST_F(Pictures, AFileIsFetchedOnceInItsLifetimeAndOutlivesAFailedFetch) {
     EXPECT_EQ(download("8"), 8);
     EXPECT_EQ(fetches, 2);
     EXPECT_FALSE(log.Contains("secret"));
+}
+
+TEST_F(Pictures, ARequestThatJoinsAFetchSharesItsEndHoweverSoonThatComes) {
+    const auto loader = UIRawImageDownLoad::Create(folder.Path() + "cache", 60);
+    // Once the server has answered, all of its threads are there.
+    WebRequest(Address("missing")).WaitUntilDone();
+    // Holds the downloader, just after it has sent a request, until the fetch is over, as on a fast network. The fetch
+    // runs on a thread of its own, which ends with it.
+    std::set<std::string> threadsBefore;
+    const Log::Hook answerAtOnce = Log::AddHook([&](const LogEntry& entry) {
+        if (entry.message.starts_with("DownLoad="))
+            WaitUntil([&] { return std::ranges::includes(threadsBefore, Threads()); });
+    });
+    for (const std::string name : {"a", "b", "c"}) {
+        FileListener first, second;
+        threadsBefore = Threads();
+        loader->Download(name, Address("missing"), &first);
+        loader->Download(name, Address("1"), &second);
+        StepUntil([&] { return !second.results.empty(); });
+        EXPECT_THAT(first.results, testing::ElementsAre(IUIRawImageDownLoadInterface::kFileFailed)) << name;
+        EXPECT_EQ(second.results, first.results) << name;
+    }
+    EXPECT_EQ(fetches, 0);
 }
 
 struct AddressDesk : IHandleMsgDispatcher {

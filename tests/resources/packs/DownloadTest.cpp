@@ -328,7 +328,12 @@ TEST_F(PackFixture, AServerThatHoldsTheManifestBackIsSeenToStallAndGivenUpInItsT
         };
         const double start = Clock::RealTime();
         Start(mode);
-        RunUntil([this] { return !listener.outcomes.empty(); });
+        // Once the server holds the request, the clock may run ahead of real time: on a busy machine short frames
+        // would take longer than the transport's own limit for silence, in real seconds, and a second request would
+        // follow.
+        constexpr double kFrameSeconds = 1e-2;
+        RunUntil([&] { return server.Requests() > 0; });
+        RunUntil([this] { return !listener.outcomes.empty(); }, kFrameSeconds);
         EXPECT_NEAR(Clock::RealTime() - start, kServerSeconds, 0.1);
         EXPECT_EQ(Outcome(), server.Url() + "/Kinet_Res/Version_102/AssetBundles?v=7,No answer within 30 s");
         EXPECT_GT(sameReportSeconds, kServerSeconds - 1);

@@ -124,15 +124,19 @@ protected:
     }
     /// In frames far shorter than a client's, so that a request which takes a busy machine long still finds the clock
     /// well within a server's time for it.
-    void RunUntil(const std::function<bool()>& condition) {
+    /// It gives up only once both a minute and more than any of the loader's own limits have passed on the clock: a
+    /// busy machine may take minutes to run the frames of a 30 s limit.
+    void RunUntil(const std::function<bool()>& condition, double frameSeconds = kShortFrameSeconds) {
         constexpr double kPatienceSeconds = 60;
-        constexpr double kFrameSeconds = 1e-4;
+        constexpr double kPatienceClockSeconds = 120;
+        const double clockStart = Clock::RealTime();
         for (const Stopwatch watch; !condition(); std::this_thread::yield()) {
-            if (watch.Seconds() > kPatienceSeconds)
+            if (watch.Seconds() > kPatienceSeconds && Clock::RealTime() - clockStart > kPatienceClockSeconds)
                 throw std::runtime_error("The wait never ended");
-            world.Step(kFrameSeconds);
+            world.Step(frameSeconds);
         }
     }
+    static constexpr double kShortFrameSeconds = 1e-4;
     /// "loaded" or the error; there must be just one outcome.
     std::string Outcome() {
         RunUntil([this] { return !listener.outcomes.empty(); });
