@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 
 #include <algorithm>
 #include <filesystem>
