@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
-#if defined(__SANITIZE_THREAD__)
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
 #endif
@@ -55,13 +55,14 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     return found == kKeys.end() ? std::nullopt : std::optional(found->second);
 }
 
-#if defined(__SANITIZE_THREAD__)
-/// The thread sanitizer sets aside what Mesa's software renderer, which is built without it, calls on its own threads;
-/// that works only while the renderer stays loaded, so this keeps it for the life of the process.
-void KeepSoftwareRendererLoaded() {
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+/// Keeps every library that the window brought in loaded for the life of the process. The thread sanitizer sets aside
+/// what Mesa's software renderer, which is built without it, calls on its own threads only while the renderer stays
+/// loaded; and the leak checker's scan of thread-local storage at exit faulted in processes that had unloaded them.
+void KeepWindowLibrariesLoaded() {
     dl_iterate_phdr(
         [](dl_phdr_info* library, std::size_t, void*) {
-            if (std::string_view(library->dlpi_name).ends_with("/swrast_dri.so"))
+            if (*library->dlpi_name)
                 dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             return 0;
         },
@@ -92,8 +93,8 @@ Window::Window(Kind kind, const std::string& title, PixelSize size)
       m_context(SDL_GL_CreateContext(m_window.get()), SDL_GL_DeleteContext) {
     if (!m_context)
         ThrowVideoError("get OpenGL ES 3.0");
-#if defined(__SANITIZE_THREAD__)
-    KeepSoftwareRendererLoaded();
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    KeepWindowLibrariesLoaded();
 #endif
 }
 
