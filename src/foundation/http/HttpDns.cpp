@@ -35,12 +35,6 @@ Routine QueryDns(std::string url, std::size_t shortest, std::optional<std::strin
         *answer = SanitizeUtf8(request.Body());
 }
 
-bool IsControlByte(char c) {
-    constexpr unsigned char kFirstPrintable = 0x20;
-    constexpr unsigned char kDelete = 0x7F;
-    return static_cast<unsigned char>(c) < kFirstPrintable || static_cast<unsigned char>(c) == kDelete;
-}
-
 /// The part of an answer as an IPv4 address in dotted decimal or an IPv6 address, with blanks around it allowed:
 /// nothing else can go into the Host header or be connected to. A part with a control byte is refused before the
 /// address parser sees it, which would stop at a NUL and let the bytes after it pass.
@@ -52,14 +46,6 @@ std::optional<std::string> UsableAddress(std::string_view part) {
     if (inet_pton(AF_INET, address.c_str(), &bytes) != 1 && inet_pton(AF_INET6, address.c_str(), &bytes) != 1)
         return std::nullopt;
     return address;
-}
-
-/// Cut, and on one line: every control byte shows as its number.
-std::string AnswerForLog(std::string_view answer) {
-    std::string shown;
-    for (const char c : FieldForLog(answer))
-        shown += IsControlByte(c) ? fmt::format("\\x{:02x}", static_cast<unsigned char>(c)) : std::string(1, c);
-    return shown;
 }
 
 } // namespace
@@ -99,7 +85,7 @@ Routine HttpDns::GetDPlusIPArr(std::string host, std::function<void()> onAnswer)
 }
 
 void HttpDns::AddAddresses(const std::string& answer) {
-    const std::string shownAnswer = AnswerForLog(answer);
+    const std::string shownAnswer = FieldForLogLine(answer);
     for (const std::string& part : Split(answer, ";")) {
         if (std::optional<std::string> address = UsableAddress(part)) {
             m_lisDplusIPS.push_back(std::move(*address));
