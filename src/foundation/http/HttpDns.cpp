@@ -35,13 +35,13 @@ Routine QueryDns(std::string url, std::size_t shortest, std::optional<std::strin
         *answer = SanitizeUtf8(request.Body());
 }
 
-/// The part of an answer as an IPv4 address in dotted decimal or an IPv6 address, with blanks around it allowed:
-/// nothing else can go into the Host header or be connected to. A part with a control byte is refused before the
-/// address parser sees it, which would stop at a NUL and let the bytes after it pass.
+/// The part of an answer as an IPv4 address in dotted decimal or an IPv6 address, with blanks and line ends around it
+/// allowed: nothing else can go into the Host header or be connected to. A control byte left inside is refused before
+/// the address parser sees it, which would stop at a NUL and let the bytes after it pass.
 std::optional<std::string> UsableAddress(std::string_view part) {
-    if (std::ranges::any_of(part, IsControlByte))
-        return std::nullopt;
     const std::string address(Trim(part));
+    if (std::ranges::any_of(address, IsControlByte))
+        return std::nullopt;
     in6_addr bytes{};
     if (inet_pton(AF_INET, address.c_str(), &bytes) != 1 && inet_pton(AF_INET6, address.c_str(), &bytes) != 1)
         return std::nullopt;

@@ -244,13 +244,16 @@ TEST_F(HttpDnsLookup, TriesAlternateWithTheAddressAndASuccessThereGivesAHeadStar
                                      "40 127.0.0.1/main"));
 }
 
-TEST_F(HttpDnsLookup, EveryValidAddressIsTakenHoweverShort) {
+TEST_F(HttpDnsLookup, EveryValidAddressIsTakenHoweverShortAndWhereverItsLineEnds) {
     AddressHook::GetIpAddrInfo = [](const std::string& host) {
         return (host == "1.2.3.4" ? "127.0.0.1" : host) + "&vip4";
     };
     const std::vector<std::string> cases[] = {
         {Ok(DesEncryptToHex(kDnsKey, "1.2.3;1.2.3.4;1.2.3.4.5;01.2.3.4;1.2.3.4 5"))},
         {kUnavailable, Ok("1.2.3.4")},
+        {kUnavailable, Ok("1.2.3;1.2.3.4\n")},
+        {kUnavailable, Ok("1.2.3;1.2.3.4\r\n")},
+        {Ok(DesEncryptToHex(kDnsKey, "\t1.2.3.4 \r\n;\r\n"))},
     };
     for (const std::vector<std::string>& queries : cases) {
         HttpDispatcher::ForgetLastRoute();
