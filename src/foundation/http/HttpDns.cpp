@@ -48,6 +48,17 @@ std::optional<std::string> UsableAddress(std::string_view part) {
     return address;
 }
 
+/// Calls back with each part between the separators, in order, without copying the answer part by part.
+template <class OnPart>
+void ForEachPart(std::string_view answer, OnPart onPart) {
+    constexpr char kSeparator = ';';
+    for (std::size_t start = 0; start <= answer.size();) {
+        const std::size_t end = std::min(answer.find(kSeparator, start), answer.size());
+        onPart(answer.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 } // namespace
 
 Routine HttpDns::GetDPlusIPArr(std::string host, std::function<void()> onAnswer) {
@@ -86,12 +97,23 @@ Routine HttpDns::GetDPlusIPArr(std::string host, std::function<void()> onAnswer)
 
 void HttpDns::AddAddresses(const std::string& answer) {
     const std::string shownAnswer = FieldForLogLine(answer);
-    for (const std::string& part : Split(answer, ";")) {
-        if (std::optional<std::string> address = UsableAddress(part)) {
-            m_lisDplusIPS.push_back(std::move(*address));
-            Log::Info("dplus:{} add:{}", shownAnswer, m_lisDplusIPS.back());
+    std::size_t added = 0;
+    std::size_t leftOut = 0;
+    ForEachPart(answer, [&](std::string_view part) {
+        std::optional<std::string> address = UsableAddress(part);
+        if (!address)
+            return;
+        if (added == kMostAddressesOfAnAnswer) {
+            ++leftOut;
+            return;
         }
-    }
+        ++added;
+        m_lisDplusIPS.push_back(std::move(*address));
+        Log::Info("dplus:{} add:{}", shownAnswer, m_lisDplusIPS.back());
+    });
+    if (leftOut > 0)
+        Log::Info("dplus: {} more addresses left out, beyond the {} that one answer may add", leftOut,
+                  kMostAddressesOfAnAnswer);
 }
 
 std::string HttpDns::GetDplusIp() const {

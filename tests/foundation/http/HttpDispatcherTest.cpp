@@ -340,6 +340,36 @@ TEST_F(HttpDnsLookup, TheAnswerIsLoggedCutAndOnOneLineForEachAddress) {
     }
 }
 
+TEST_F(HttpDnsLookup, AnAnswerOfThousandsOfAddressesAddsAFewAndLogsTheRestOnOneLine) {
+    const std::string controlBytes = std::string(250, '\x01') + ";";
+    std::string addresses;
+    for (int address = 0; address < 100; ++address)
+        addresses += fmt::format("10.0.0.{};", address);
+    // The rest of the largest answer taken, in the shortest addresses.
+    const std::size_t rest = (HttpVisit::kMostResponseBytes - controlBytes.size() - addresses.size()) / 3;
+    for (std::size_t address = 0; address < rest; ++address)
+        addresses += "::;";
+    Connect(false);
+    AnswerQuery(kUnavailable);
+    AnswerQuery(Ok(controlBytes + addresses));
+    AwaitLookup();
+
+    std::vector<std::string> added;
+    std::size_t logBytes = 0;
+    for (const LogEntry& entry : log.Entries()) {
+        if (const std::size_t at = entry.message.find(" add:"); at != std::string::npos)
+            added.push_back(entry.message.substr(at + 5));
+        if (entry.message.starts_with("dplus:"))
+            logBytes += entry.message.size();
+    }
+    ASSERT_EQ(added.size(), HttpDns::kMostAddressesOfAnAnswer);
+    for (std::size_t address = 0; address < added.size(); ++address)
+        EXPECT_EQ(added[address], fmt::format("10.0.0.{}", address));
+    EXPECT_TRUE(log.Contains(fmt::format("dplus: {} more addresses left out", 100 + rest - added.size())));
+    // Each line shows at most the start of the answer, its control bytes four times as long.
+    EXPECT_LT(logBytes, (added.size() + 1) * 5 * kLoggedFieldBytes);
+}
+
 TEST_F(HttpDnsLookup, AnAnswerBeyondTheSizeOrTimeOfALobbyReplyGivesNoAddress) {
     // Loopback buffers hold a few megabytes that the client never reads.
     constexpr std::size_t kMostBytesSent = 4 * HttpVisit::kMostResponseBytes;
