@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include "foundation/http/HttpVisit.h"
 #include "foundation/wire/DataPackDefault.h"
 #include "foundation/wire/Gzip.h"
 #include "lobby/kit/SceneConstants.h"
@@ -376,6 +377,17 @@ std::size_t AnswerInPlain(const Peer& peer, const std::string& start, std::size_
     return SendBody(peer, start, fillerBytes);
 }
 
+/// The start, then the shortest valid address, each with its separator, as often as an answer of the greatest size that
+/// the client takes holds them.
+std::string ShortestAddressesUpToTheLimit(const std::string& start) {
+    constexpr std::string_view kShortestAddress = "::;";
+    std::string answer = start;
+    answer.reserve(HttpVisit::kMostResponseBytes);
+    while (answer.size() + kShortestAddress.size() <= HttpVisit::kMostResponseBytes)
+        answer += kShortestAddress;
+    return answer;
+}
+
 const DnsHostility kDnsHostilities[] = {
     {"EndlessAnswer",
      [](const Peer& peer) {
@@ -384,13 +396,12 @@ const DnsHostility kDnsHostilities[] = {
          peer.ReceiveHttpHead();
          return SendBody(peer, "HTTP/1.1 200 OK\r\n\r\n", kEndlessBytes);
      }},
-    {"ThousandsOfAddresses",
+    {"AsManyAddressesAsTheLimitLetsThrough",
+     [](const Peer& peer) { return AnswerInPlain(peer, ShortestAddressesUpToTheLimit(""), 0); }},
+    {"ControlBytesAndAsManyAddressesAsTheLimitLetsThrough",
      [](const Peer& peer) {
-         constexpr int kAddresses = 3000;
-         std::string addresses;
-         for (int address = 0; address < kAddresses; ++address)
-             addresses += "127.0.0.1;";
-         return AnswerInPlain(peer, addresses, 0);
+         constexpr std::size_t kControlBytes = 250;
+         return AnswerInPlain(peer, ShortestAddressesUpToTheLimit(std::string(kControlBytes, '\x01')), 0);
      }},
     {"AnAddressAndMegabytesOfJunk",
      [](const Peer& peer) {
@@ -399,35 +410,59 @@ const DnsHostility kDnsHostilities[] = {
      }},
 };
 
+/// What a snooker client left behind that looked its lobby service up as its scene opened, and went on to the matching
+/// screen whatever the answer; there its script ended it.
+struct DnsStart {
+    long peakMegabytes = 0;
+    std::string log;
+    int queries = 0;
+    /// The most of an answer that got out before the client hung up.
+    std::size_t mostSent = 0;
+};
+
+DnsStart StartAgainst(const DnsHostility& hostility) {
+    Venue venue(1, 1);
+    std::atomic<std::size_t> mostSent = 0;
+    const LoopbackService dns(
+        [&](const Peer& peer) { mostSent = std::max<std::size_t>(mostSent, hostility.answer(peer)); });
+    venue.UseConfigFolder(HttpDnsAt(venue, dns.Port()));
+    const std::string script = venue.Folder() + "to-the-matching-screen";
+    ReplaceFile(script, AsBytes("wait-for Match_Layer\nquit\n"));
+    engine::ChildProcess& client =
+        venue.Admit(venue.LoginOf("snooker-1"), {"--headless", "--speed", "1", "--script", script});
+    EXPECT_EQ(client.Wait(std::chrono::minutes(1)), 0) << hostility.name << LogTail(client);
+    return {client.PeakMegabytes(), client.Errors(), dns.Connections(), mostSent};
+}
+
+/// The peak of a start whose lookup an honest service answers, measured once.
+long HonestPeakMegabytes() {
+    static const long peak =
+        StartAgainst({"HonestAnswer", [](const Peer& peer) { return AnswerInPlain(peer, "127.0.0.1", 0); }})
+            .peakMegabytes;
+    return peak;
+}
+
 using HostileDns = TestWithParam<DnsHostility>;
 
-// A snooker client looks its lobby service up as its scene opens, and goes on to the matching screen whatever the
-// answer; there its script ends it.
 TEST_P(HostileDns, NeitherSwellsTheClientNorFloodsItsLog) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "measures the client as it is built for players";
 #endif
     // A lobby reply may have 4 MB, and the loopback holds a few more that the client never reads.
     constexpr std::size_t kMostBytesTaken = std::size_t{16} << 20;
-    constexpr std::size_t kMostLogBytes = std::size_t{8} << 20;
-    Venue venue(1, 1);
-    std::atomic<std::size_t> mostSent = 0;
-    const LoopbackService dns(
-        [&](const Peer& peer) { mostSent = std::max<std::size_t>(mostSent, GetParam().answer(peer)); });
-    venue.UseConfigFolder(HttpDnsAt(venue, dns.Port()));
-    const std::string script = venue.Folder() + "to-the-matching-screen";
-    ReplaceFile(script, AsBytes("wait-for Match_Layer\nquit\n"));
-    engine::ChildProcess& client =
-        venue.Admit(venue.LoginOf("snooker-1"), {"--headless", "--speed", "1", "--script", script});
-
-    ASSERT_EQ(client.Wait(std::chrono::minutes(1)), 0) << LogTail(client);
-    const std::size_t logBytes = client.Errors().size();
-    EXPECT_GT(dns.Connections(), 0);
-    EXPECT_LT(mostSent, kMostBytesTaken);
-    EXPECT_LT(client.PeakMegabytes(), kMostMegabytesAtPlay);
-    EXPECT_LT(logBytes, kMostLogBytes);
-    std::cout << "[ hostile  ] " << GetParam().name << ": peak " << client.PeakMegabytes() << " MB, a log of "
-              << logBytes / 1e6 << " MB, " << dns.Connections() << " queries, at most " << mostSent / 1e6
+    // An answer is taken whole, then read a few times over.
+    constexpr long kMostMegabytesOfAnAnswer = 16;
+    // A whole start, of which one answer may add a few kB.
+    constexpr std::size_t kMostLogBytes = std::size_t{1} << 20;
+    const long honestPeak = HonestPeakMegabytes();
+    const DnsStart start = StartAgainst(GetParam());
+    EXPECT_GT(start.queries, 0);
+    EXPECT_LT(start.mostSent, kMostBytesTaken);
+    EXPECT_LT(start.peakMegabytes, honestPeak + kMostMegabytesOfAnAnswer);
+    EXPECT_LT(start.log.size(), kMostLogBytes);
+    std::cout << "[ hostile  ] " << GetParam().name << ": peak " << start.peakMegabytes << " MB beside " << honestPeak
+              << " MB, a log of " << start.log.size() << " bytes in " << std::ranges::count(start.log, '\n')
+              << " lines, " << start.queries << " queries, at most " << start.mostSent / 1e6
               << " MB of an answer sent before the client hung up\n";
 }
 

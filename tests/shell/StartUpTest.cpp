@@ -107,6 +107,15 @@ TEST_F(StartUp, LongFieldsOfTheRecordAreCutInTheLog) {
         EXPECT_LT(entry.message.size(), 16 * kLoggedFieldBytes) << entry.message.substr(0, 40);
 }
 
+TEST_F(StartUp, ALineEndInAFieldOfTheRecordStaysOnItsLineInTheLog) {
+    Open();
+    const KinetUserLoginDataDef login{
+        .szUseSection = "test", .iUserID = 7, .iGameID = 1, .szNickName = "Ann\r\ndata info 2: forged\n"};
+    ASSERT_TRUE(host.Deliver(login.ToJson()));
+    EXPECT_TRUE(log.Contains("szNickName                = Ann\\x0d\\x0adata info 2: forged\\x0a\n"));
+    EXPECT_FALSE(log.Contains("\ndata info 2: forged"));
+}
+
 TEST_F(StartUp, AnUnreadableRecordFallsBackOnTheConfiguration) {
     BuiltIn::OverrideText("agent", "[agent_info]\ngame_id=1\nagent_id=10000");
     BuiltIn::OverrideText("server", "[debug_info]\ndebug_user_id=42\ndebug_user_token=DEBUG\ndebug_server_ip=10.0.0.5\n"

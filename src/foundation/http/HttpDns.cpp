@@ -35,31 +35,28 @@ Routine QueryDns(std::string url, std::size_t shortest, std::optional<std::strin
         *answer = SanitizeUtf8(request.Body());
 }
 
-bool IsControlByte(char c) {
-    constexpr unsigned char kFirstPrintable = 0x20;
-    constexpr unsigned char kDelete = 0x7F;
-    return static_cast<unsigned char>(c) < kFirstPrintable || static_cast<unsigned char>(c) == kDelete;
-}
-
-/// The part of an answer as an IPv4 address in dotted decimal or an IPv6 address, with blanks around it allowed:
-/// nothing else can go into the Host header or be connected to. A part with a control byte is refused before the
-/// address parser sees it, which would stop at a NUL and let the bytes after it pass.
+/// The part of an answer as an IPv4 address in dotted decimal or an IPv6 address, with blanks and line ends around it
+/// allowed: nothing else can go into the Host header or be connected to. A control byte left inside is refused before
+/// the address parser sees it, which would stop at a NUL and let the bytes after it pass.
 std::optional<std::string> UsableAddress(std::string_view part) {
-    if (std::ranges::any_of(part, IsControlByte))
-        return std::nullopt;
     const std::string address(Trim(part));
+    if (std::ranges::any_of(address, IsControlByte))
+        return std::nullopt;
     in6_addr bytes{};
     if (inet_pton(AF_INET, address.c_str(), &bytes) != 1 && inet_pton(AF_INET6, address.c_str(), &bytes) != 1)
         return std::nullopt;
     return address;
 }
 
-/// Cut, and on one line: every control byte shows as its number.
-std::string AnswerForLog(std::string_view answer) {
-    std::string shown;
-    for (const char c : FieldForLog(answer))
-        shown += IsControlByte(c) ? fmt::format("\\x{:02x}", static_cast<unsigned char>(c)) : std::string(1, c);
-    return shown;
+/// Calls back with each part between the separators, in order, without copying the answer part by part.
+template <class OnPart>
+void ForEachPart(std::string_view answer, OnPart onPart) {
+    constexpr char kSeparator = ';';
+    for (std::size_t start = 0; start <= answer.size();) {
+        const std::size_t end = std::min(answer.find(kSeparator, start), answer.size());
+        onPart(answer.substr(start, end - start));
+        start = end + 1;
+    }
 }
 
 } // namespace
@@ -99,13 +96,24 @@ Routine HttpDns::GetDPlusIPArr(std::string host, std::function<void()> onAnswer)
 }
 
 void HttpDns::AddAddresses(const std::string& answer) {
-    const std::string shownAnswer = AnswerForLog(answer);
-    for (const std::string& part : Split(answer, ";")) {
-        if (std::optional<std::string> address = UsableAddress(part)) {
-            m_lisDplusIPS.push_back(std::move(*address));
-            Log::Info("dplus:{} add:{}", shownAnswer, m_lisDplusIPS.back());
+    const std::string shownAnswer = FieldForLogLine(answer);
+    std::size_t added = 0;
+    std::size_t leftOut = 0;
+    ForEachPart(answer, [&](std::string_view part) {
+        std::optional<std::string> address = UsableAddress(part);
+        if (!address)
+            return;
+        if (added == kMostAddressesOfAnAnswer) {
+            ++leftOut;
+            return;
         }
-    }
+        ++added;
+        m_lisDplusIPS.push_back(std::move(*address));
+        Log::Info("dplus:{} add:{}", shownAnswer, m_lisDplusIPS.back());
+    });
+    if (leftOut > 0)
+        Log::Info("dplus: {} more addresses left out, beyond the {} that one answer may add", leftOut,
+                  kMostAddressesOfAnAnswer);
 }
 
 std::string HttpDns::GetDplusIp() const {

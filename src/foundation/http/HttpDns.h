@@ -13,6 +13,11 @@ namespace billiards {
 /// The lobby service's addresses as the HTTP-DNS service of the ServiceSettings knows them. They never expire.
 class HttpDns {
 public:
+    /// The most addresses that one answer adds; the rest are counted on one log line. A name service answers with a
+    /// handful: far more is a flood, and each address taken is a log line and a place in the list for the transport's
+    /// life.
+    static constexpr std::size_t kMostAddressesOfAnAnswer = 16;
+
     /// Addresses by host name that need no lookup.
     void SetPresets(std::map<std::string, std::string> dicDPlusIP) { m_dicDPlusIPS = std::move(dicDPlusIP); }
 

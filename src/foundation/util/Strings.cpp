@@ -52,4 +52,17 @@ std::string FieldForLog(std::string_view field) {
     return fmt::format("{}...({} bytes)", field.substr(0, kept), field.size());
 }
 
+std::string FieldForLogLine(std::string_view field) {
+    std::string shown;
+    for (const char c : FieldForLog(field))
+        shown += IsControlByte(c) ? fmt::format("\\x{:02x}", static_cast<unsigned char>(c)) : std::string(1, c);
+    return shown;
+}
+
+bool IsControlByte(char c) {
+    constexpr unsigned char kFirstPrintable = 0x20;
+    constexpr unsigned char kDelete = 0x7F;
+    return static_cast<unsigned char>(c) < kFirstPrintable || static_cast<unsigned char>(c) == kDelete;
+}
+
 } // namespace billiards

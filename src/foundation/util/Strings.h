@@ -23,6 +23,11 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 constexpr std::size_t kLoggedFieldBytes = 256;
 /// A field as a log line shows it: whole up to kLoggedFieldBytes, else its start and its length in bytes.
 std::string FieldForLog(std::string_view field);
+/// As FieldForLog, and on one line: every control byte shows as its number, a line end as "\x0a".
+std::string FieldForLogLine(std::string_view field);
+
+/// A byte below the blank, or DEL.
+bool IsControlByte(char c);
 
 /// None unless the text is "true" or "false", in any letter case and with any white space around it.
 std::optional<bool> ParseBool(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/Engine.h"
+#include "foundation/util/Strings.h"
 #include "foundation/util/Tools.h"
 #include "shell/data/AppInfo.h"
 
@@ -14,7 +15,7 @@ std::string FieldLine(std::string_view name, const T& value) {
 }
 
 std::string FieldLine(std::string_view name, const std::string& value) {
-    return FieldLine<std::string_view>(name, FieldForLog(value));
+    return FieldLine<std::string_view>(name, FieldForLogLine(value));
 }
 
 std::string PlayerLines(const KinetUserLoginDataDef& login) {

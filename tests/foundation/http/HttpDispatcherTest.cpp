@@ -244,13 +244,16 @@ TEST_F(HttpDnsLookup, TriesAlternateWithTheAddressAndASuccessThereGivesAHeadStar
                                      "40 127.0.0.1/main"));
 }
 
-TEST_F(HttpDnsLookup, EveryValidAddressIsTakenHoweverShort) {
+TEST_F(HttpDnsLookup, EveryValidAddressIsTakenHoweverShortAndWhereverItsLineEnds) {
     AddressHook::GetIpAddrInfo = [](const std::string& host) {
         return (host == "1.2.3.4" ? "127.0.0.1" : host) + "&vip4";
     };
     const std::vector<std::string> cases[] = {
         {Ok(DesEncryptToHex(kDnsKey, "1.2.3;1.2.3.4;1.2.3.4.5;01.2.3.4;1.2.3.4 5"))},
         {kUnavailable, Ok("1.2.3.4")},
+        {kUnavailable, Ok("1.2.3;1.2.3.4\n")},
+        {kUnavailable, Ok("1.2.3;1.2.3.4\r\n")},
+        {Ok(DesEncryptToHex(kDnsKey, "\t1.2.3.4 \r\n;\r\n"))},
     };
     for (const std::vector<std::string>& queries : cases) {
         HttpDispatcher::ForgetLastRoute();
@@ -335,6 +338,36 @@ TEST_F(HttpDnsLookup, TheAnswerIsLoggedCutAndOnOneLineForEachAddress) {
         EXPECT_THAT(line, HasSubstr("...(100027 bytes) add:"));
         EXPECT_LT(line.size(), 2 * kLoggedFieldBytes);
     }
+}
+
+TEST_F(HttpDnsLookup, AnAnswerOfThousandsOfAddressesAddsAFewAndLogsTheRestOnOneLine) {
+    const std::string controlBytes = std::string(250, '\x01') + ";";
+    std::string addresses;
+    for (int address = 0; address < 100; ++address)
+        addresses += fmt::format("10.0.0.{};", address);
+    // The rest of the largest answer taken, in the shortest addresses.
+    const std::size_t rest = (HttpVisit::kMostResponseBytes - controlBytes.size() - addresses.size()) / 3;
+    for (std::size_t address = 0; address < rest; ++address)
+        addresses += "::;";
+    Connect(false);
+    AnswerQuery(kUnavailable);
+    AnswerQuery(Ok(controlBytes + addresses));
+    AwaitLookup();
+
+    std::vector<std::string> added;
+    std::size_t logBytes = 0;
+    for (const LogEntry& entry : log.Entries()) {
+        if (const std::size_t at = entry.message.find(" add:"); at != std::string::npos)
+            added.push_back(entry.message.substr(at + 5));
+        if (entry.message.starts_with("dplus:"))
+            logBytes += entry.message.size();
+    }
+    ASSERT_EQ(added.size(), HttpDns::kMostAddressesOfAnAnswer);
+    for (std::size_t address = 0; address < added.size(); ++address)
+        EXPECT_EQ(added[address], fmt::format("10.0.0.{}", address));
+    EXPECT_TRUE(log.Contains(fmt::format("dplus: {} more addresses left out", 100 + rest - added.size())));
+    // Each line shows at most the start of the answer, its control bytes four times as long.
+    EXPECT_LT(logBytes, (added.size() + 1) * 5 * kLoggedFieldBytes);
 }
 
 TEST_F(HttpDnsLookup, AnAnswerBeyondTheSizeOrTimeOfALobbyReplyGivesNoAddress) {
