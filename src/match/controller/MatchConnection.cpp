@@ -8,7 +8,6 @@
 #include "match/scene/MatchScene.h"
 #include "match/state/MatchDefine.h"
 #include "match/state/MatchPlayerNode.h"
-#include "match/wire/MatchMessages.h"
 #include "resources/msgbox/CMsgBox.h"
 #include "shell/data/GDUtil.h"
 #include "shell/data/GlobeData.h"
@@ -25,19 +24,11 @@ constexpr int kRetryCountDownSeconds = 3;
 constexpr float kStaleConnectionSeconds = 5;
 /// After this long, the other game is taken to have let go of the account.
 constexpr float kStaleBlockSeconds = 10;
-/// How long a player who gets up from a game waits for the server's result, in ticks of 50 ms: 5 s.
-constexpr int kGiveUpWaitTicks = 100;
-
-bool IsLinked() {
-    const Handle<IDispatcher> transport = DispatcherUtil::GetDispatcher(GDUtil::globalParams()->m_strMainKey);
-    return transport && transport->IsConnect();
-}
 
 } // namespace
 
 void MatchConnection::HandleNetMsg(int iMsgType, ByteView pMsg, const std::string& strSocketDispatcherKey) {
-    const bool isDropped = IsGivingUp() && iMsgType != MatchMessage::kGameResult;
-    if (MustQuitType != QuitType::QT_NONE || isDropped || HandleMatchMsg(iMsgType, pMsg))
+    if (MustQuitType != QuitType::QT_NONE || HandleMatchMsg(iMsgType, pMsg))
         return;
     if (iMsgType == FactoryMessage::COMMON_KICKOUT_MSG) {
         NoteKickOut(XConvert::ToObject<CommonClientResDef>(pMsg).iResult);
@@ -52,15 +43,7 @@ void MatchConnection::HandleNetMsg(int iMsgType, ByteView pMsg, const std::strin
 
 void MatchConnection::HandleInsideMsg(const std::string& strMsgType, const MsgContent& msgContent) {
     Log::Info("{}.HandleInsideMsg strMsgType={}", m_name, strMsgType);
-    if (MustQuitType != QuitType::QT_NONE)
-        return;
-    if (IsGivingUp()) {
-        if (strMsgType == SocketStatus::kClose || strMsgType == SocketStatus::kError ||
-            strMsgType == SocketStatus::kNotLink)
-            FinishGivingUp();
-        return;
-    }
-    if (HandleMatchEvent(strMsgType, msgContent))
+    if (MustQuitType != QuitType::QT_NONE || HandleMatchEvent(strMsgType, msgContent))
         return;
     if (strMsgType == SocketStatus::kLinkSuccess) {
         // A retry is not over yet: a server that accepts and hangs up at once would have it retry for ever.
@@ -76,27 +59,6 @@ void MatchConnection::HandleInsideMsg(const std::string& strMsgType, const MsgCo
     } else {
         BaseGameLogicMediator::HandleInsideMsg(strMsgType, msgContent);
     }
-}
-
-void MatchConnection::UpdateFiftyMs() {
-    if (m_giveUpTicksLeft && --*m_giveUpTicksLeft <= 0)
-        FinishGivingUp();
-}
-
-void MatchConnection::GiveUpAndQuit() {
-    if (!IsLinked())
-        return QuitGame();
-    ShowLoadingTip();
-    m_giveUpTicksLeft = kGiveUpWaitTicks;
-    // A result held back behind a shot on show must come through now.
-    ReleaseMessages();
-    AG_SendMsg::GetInstance()->SendLeaveTableReq(LeaveState::kLeft);
-}
-
-void MatchConnection::FinishGivingUp() {
-    m_giveUpTicksLeft.reset();
-    MustQuitType = QuitType::QT_QUIT_GAME;
-    QuitGame();
 }
 
 void MatchConnection::NoteKickOut(int result) {

@@ -19,7 +19,6 @@ public:
 
     void HandleNetMsg(int iMsgType, ByteView pMsg, const std::string& strSocketDispatcherKey) final;
     void HandleInsideMsg(const std::string& strMsgType, const MsgContent& msgContent) final;
-    void UpdateFiftyMs() final;
 
     /// With the player's latest balances.
     void QuitGameToLogin() override;
@@ -49,14 +48,6 @@ protected:
     void CloseAndQuit(Tips warning, QuitType quit);
     /// Does nothing in the foreground.
     void TryCloseConnet_OnBackGround(bool bSendCloseMsg);
-    /// Tells the server that the player gets up from the running game, which he loses by it, and quits once its
-    /// result has come, so that the balance after the loss goes with him. Without a line, or when no result comes in
-    /// time, it quits at once.
-    void GiveUpAndQuit();
-    /// From GiveUpAndQuit to the quit: nothing but the result is taken.
-    bool IsGivingUp() const { return m_giveUpTicksLeft.has_value(); }
-    /// Once the result has been booked.
-    void FinishGivingUp();
 
     static void ShowLoadingTip();
     /// While held, the server's messages wait in their queue; chat and the network test still come.
@@ -82,8 +73,6 @@ private:
     bool m_bEnterBackGround = false;
     bool m_bEnterBackGroundDisConnect = false;
     std::optional<AuthenResDef> m_msgAuthenWhenBlock;
-    /// The ticks of 50 ms that the server's result is still waited for.
-    std::optional<int> m_giveUpTicksLeft;
 };
 
 } // namespace billiards

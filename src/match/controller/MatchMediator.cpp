@@ -91,7 +91,7 @@ bool MatchMediator::HandleMatchEvent(const std::string& key, const MsgContent& c
         if (text && *text == "main_ui")
             AskToLeave();
         else
-            Leave();
+            QuitGame();
     } else if (key == MatchDefine::GAME_RESULT_REAL_SHOW) {
         ClearAll(false);
         ReleaseMessages();
@@ -276,8 +276,6 @@ void MatchMediator::ConcludeGame(ByteView pMsg, const Outcome& outcome) {
             player->SyndDataToLobby();
         }
     }
-    if (IsGivingUp())
-        return FinishGivingUp();
     m_gameMainUI->StopPlayerTimer();
     m_gameMainUI->ShowShootControll(false);
     EndPlay();
@@ -339,15 +337,8 @@ void MatchMediator::HandleGetRelief(ByteView msgByte) {
 
 void MatchMediator::AskToLeave() {
     CMsgBox& box = CMsgBox::ShareMsgBox();
-    box.Show(GlobeText::GetBaseText(Tips::backTip), MsgBoxType::MESSAGE_ASK, WhileAlive(this, [this] { Leave(); }));
+    box.Show(GlobeText::GetBaseText(Tips::backTip), MsgBoxType::MESSAGE_ASK, WhileAlive(this, [this] { QuitGame(); }));
     box.SetMsgBoxBtnName(GetTraits().leaveCaption, "", "");
-}
-
-void MatchMediator::Leave() {
-    if (Seats().GameState == A_GAME_STATE::A_GAME_START)
-        GiveUpAndQuit();
-    else
-        QuitGame();
 }
 
 // Chat

@@ -75,8 +75,6 @@ private:
     void HandleFaceAni(const FaceChatMsgDef& chat);
     void HandleGetRelief(ByteView msgByte);
     void AskToLeave();
-    /// A player who leaves a running game gives it up first.
-    void Leave();
     void Rematch();
 
     static void CloseWaitingScreens();

@@ -29,7 +29,7 @@ bool StartsOnTheHeadSpot(CueBall cueBall) {
 } // namespace
 
 Referee::Dialect EightBallReferee::GetDialect() const {
-    return {kPoolTable, kFirstSeat, EB_FactoryMessage::EB_HIT_TIME_BEGIN_MSG, LossKind::kNone};
+    return {kPoolTable, kFirstSeat, EB_FactoryMessage::EB_HIT_TIME_BEGIN_MSG};
 }
 
 Standing EightBallReferee::GetStanding() const {

@@ -27,7 +27,7 @@ std::int8_t WhiteBallStateOf(const Verdict& verdict) {
 } // namespace
 
 Referee::Dialect SnookerReferee::GetDialect() const {
-    return {kSnookerTable, 0, SNK_FactoryMessage::EB_HIT_TIME_BEGIN_MSG, LossKind::kConceded};
+    return {kSnookerTable, 0, SNK_FactoryMessage::EB_HIT_TIME_BEGIN_MSG};
 }
 
 Standing SnookerReferee::GetStanding() const {

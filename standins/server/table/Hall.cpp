@@ -62,9 +62,14 @@ void Hall::Authenticate(Peer& peer, const Room& room, ByteView message) {
     }
 
     Player& player = m_players[account->userId];
-    const bool isInAGame = player.table && player.table->IsPlaying();
-    if (isInAGame && player.room->gameId != room.gameId)
-        return TurnAway(peer, LoginReply(LoginError::InAnotherGame, account->userId, *player.room));
+    bool isInAGame = player.table && player.table->IsPlaying();
+    if (isInAGame && player.room->gameId != room.gameId) {
+        if (player.peer)
+            return TurnAway(peer, LoginReply(LoginError::InAnotherGame, account->userId, *player.room));
+        // Ours: one who has left his game for the other one would rather play that than be sent back.
+        player.table->Abandon(player);
+        isInAGame = false;
+    }
     if (player.peer)
         Kick(player, kKickToLogin, "Your account has logged in elsewhere.");
     if (!isInAGame && IsFull(room))

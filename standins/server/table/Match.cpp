@@ -56,7 +56,7 @@ void Match::OnMessage(int seat, int type, ByteView message) {
             Ignore(seat, type, "it names another turn's shooter");
     } else if (type == MatchMessage::kHitResult &&
                XConvert::ToObject<HitResultInfoDef>(message).cFirstHitIndex == kEndTheGameFirstHit) {
-        m_ending = Ending{Opponent(seat)};
+        Forfeit(seat);
     } else if (const auto ending = m_referee->OnOwnMessage(seat, type, message)) {
         m_ending = ending;
     } else if (seat == m_standing.shooter) {

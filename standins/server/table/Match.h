@@ -22,8 +22,8 @@ public:
     void Tick();
     /// Brings a player who has logged in again up to the present turn.
     void Resume(int seat);
-    /// The player gets up from the table: the game is lost.
-    void Forfeit(int seat) { m_ending = Ending{Opponent(seat), m_dialect.lossByLeaving}; }
+    /// The game is lost to the other seat, as a plain loss: neither a foul nor a concession.
+    void Forfeit(int seat) { m_ending = Ending{Opponent(seat)}; }
 
     const std::optional<Ending>& GetEnding() const { return m_ending; }
     const Referee& GetReferee() const { return *m_referee; }

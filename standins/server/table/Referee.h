@@ -96,8 +96,6 @@ public:
         /// The number that the game's own records give to seat 0.
         int firstSeat;
         int clockStartedType;
-        /// The `cLossType` of a player who gets up from a running game.
-        std::int8_t lossByLeaving;
     };
 
     struct Ruling {

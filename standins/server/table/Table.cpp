@@ -132,15 +132,14 @@ void Table::OnMessage(Player& player, int type, ByteView message) {
     }
 }
 
-// Only a player who asks to leave gives the game up; one whose line drops keeps the seat to come back to.
+// The client asks to leave only after a result; in a game, only the test overlay does. That ends the game as a loss and
+// costs the seat, so that the player's next choice on the result screen asks for a new one.
 void Table::OnLeaveRequest(Player& player, ByteView message) {
-    const bool changes = XConvert::ToObject<PlayerLeaveTableReqDef>(message).iLeaveState == LeaveState::kChangeTable;
     if (m_match) {
         m_match->Forfeit(player.seat);
-        FinishIfEnded();
-        if (player.table != this)
-            return;
+        return FinishIfEnded(&player);
     }
+    const bool changes = XConvert::ToObject<PlayerLeaveTableReqDef>(message).iLeaveState == LeaveState::kChangeTable;
     Broadcast(m_seats, LeaveNotice(player, changes ? LeaveState::kChangeTable : LeaveState::kLeft));
     Unseat(player);
 }
@@ -184,6 +183,11 @@ void Table::Resume(Player& player) {
     m_seats[Opponent(player.seat)]->Send(LeaveNotice(player, LeaveState::kCameBack));
 }
 
+void Table::Abandon(Player& player) {
+    m_match->Forfeit(player.seat);
+    FinishIfEnded(&player);
+}
+
 void Table::Tick() {
     if (m_match) {
         m_match->Tick();
@@ -191,7 +195,7 @@ void Table::Tick() {
     }
 }
 
-void Table::FinishIfEnded() {
+void Table::FinishIfEnded(const Player* leaver) {
     if (!m_match->GetEnding())
         return;
     Settlement settlement{*m_match->GetEnding()};
@@ -208,7 +212,7 @@ void Table::FinishIfEnded() {
     m_house.journal.Result(m_id, m_seats, standing, m_match->GetLayout(), settlement);
     for (const Player* player : m_seats) {
         m_house.wallet.NoteBreak(player->account->userId, standing.highestBreaks[player->seat]);
-        settlement.afterGame = AfterGameOf(*player);
+        settlement.afterGame = player == leaver ? AfterGame::kUnseated : AfterGameOf(*player);
         player->Send(referee.ResultMessage(settlement));
     }
 
@@ -216,7 +220,7 @@ void Table::FinishIfEnded() {
     m_ready = {};
     m_breaker = Opponent(m_breaker);
     for (Player* player : Seats(m_seats)) {
-        if (player->peer && AfterGameOf(*player) == AfterGame::kStay)
+        if (player != leaver && player->peer && AfterGameOf(*player) == AfterGame::kStay)
             continue;
         const Bytes notice = LeaveNotice(*player, LeaveState::kLeft);
         Unseat(*player);

@@ -35,6 +35,9 @@ public:
     /// The player keeps the seat only while a game runs.
     void OnDisconnected(Player& player);
     void Resume(Player& player);
+    /// The player, away from the game that runs here, has logged in to the other game: this one is lost, as any
+    /// loss, and the seat freed.
+    void Abandon(Player& player);
     void Tick();
 
 private:
@@ -44,7 +47,8 @@ private:
     void OnLeaveRequest(Player& player, ByteView message);
     void OnReady(const Player& player);
     void OnChat(const Player& player, ByteView message) const;
-    void FinishIfEnded();
+    /// A leaver is unseated, whatever the result leaves him.
+    void FinishIfEnded(const Player* leaver = nullptr);
 
     int m_id;
     House& m_house;

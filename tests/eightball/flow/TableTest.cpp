@@ -1,7 +1,9 @@
+#include "eightball/protocol/EB_SendMsg.h"
 #include "lobby/kit/SceneConstants.h"
 #include "lobby/player/BLD_PlayerNode.h"
 #include "match/controller/MatchMediator.h"
 #include "tests/eightball/flow/EightBallMatch.h"
+#include "tests/foundation/Loopback.h"
 
 namespace billiards::flow_test {
 namespace {
@@ -102,7 +104,9 @@ TEST_F(Tables, ALevelUpPaysOutOnTheResultScreen) {
     EXPECT_EQ(GDUtil::myPlay()->iMoney, 110'500);
 }
 
-TEST_F(Tables, LeavingARunningGameAsksFirstAndLosesItAtOnce) {
+TEST_F(Tables, LeavingARunningGameAsksFirstThenQuitsAtOnceAndSaysNothingToTheServer) {
+    // The server's clock runs as fast as the client's, so that the turns of the one who left soon run out.
+    Server();
     StartAtOwnTurn();
     const auto ask = [&] {
         Tap("Btn_GameSet");
@@ -117,31 +121,46 @@ TEST_F(Tables, LeavingARunningGameAsksFirstAndLosesItAtOnce) {
     ask();
     const int seat = State().MyServerTablePos;
     ConfirmDialog();
-    const KinetBackCocosDataDef record = RunUntilQuit(1);
+    ASSERT_TRUE(HasQuit());
+    const KinetBackCocosDataDef record = *Host().QuitRecord();
     EXPECT_EQ(record.iBackEventType, AppBackCocosManager::ET_NOTHING);
+    EXPECT_EQ(record.liMoney, PlayerLogin().liMoney);
+    EXPECT_EQ(wire.fromClient.Count(AG_FactoryMessage::GAME_LEVAVE_TABLE_REQ_MSG), 0);
+    EXPECT_TRUE(Referee("result").is_null()) << "the server holds the game";
+
+    // The host ends the client, and the line with it. The opponent lets its own turns go; the absent player's run out
+    // on the server's clock, and the third loses.
+    wire.Cut();
+    int turnsSeen = opponent.received.Count(MatchMessage::kTurn);
+    WaitUntil([&] {
+        opponent.Pump();
+        if (const int turns = opponent.received.Count(MatchMessage::kTurn); turns > turnsSeen) {
+            turnsSeen = turns;
+            if (opponent.received.Last<EB_HitServerDef>(MatchMessage::kTurn).cTableNumExtra == opponent.SeatField())
+                opponent.TimeOut();
+        }
+        return !Referee("result").is_null();
+    });
     const nlohmann::json result = Referee("result");
-    ASSERT_FALSE(result.is_null()) << "the server holds the seat";
     EXPECT_EQ(result["winner"], 1 - seat);
-    EXPECT_EQ(record.liMoney, result["money"][seat]);
-    EXPECT_EQ(record.liMoney, PlayerLogin().liMoney - Game().BasePoint);
-    EXPECT_EQ(wire.fromClient.Last<PlayerLeaveTableReqDef>(AG_FactoryMessage::GAME_LEVAVE_TABLE_REQ_MSG).iLeaveState,
-              LeaveState::kLeft);
+    EXPECT_EQ(result["lossType"], LossKind::kTimeOuts);
+    EXPECT_EQ(result["money"][seat], PlayerLogin().liMoney - Game().BasePoint);
 }
 
-TEST_F(Tables, AResultThatNeverComesIsWaitedForFiveSecondsAfterLeaving) {
+TEST_F(Tables, AGameThatTheTestOverlayLeavesIsLostAndPlayingAgainFindsASeat) {
     StartAtOwnTurn();
-    wire.tamper = [](int type, Bytes& message) {
-        if (type == MatchMessage::kGameResult)
-            message.clear();
-    };
-    Tap("Btn_GameSet");
-    RunSeconds(kDialogEntranceSeconds);
-    Tap("GameSet_Layer/Bg/Btn_Back");
-    AwaitText(Tips::backTip);
-    ConfirmDialog();
-    RunSeconds(4.5);
-    EXPECT_FALSE(HasQuit());
-    EXPECT_EQ(RunUntilQuit(1).liMoney, PlayerLogin().liMoney);
+    EB_SendMsg::GetInstance()->SendLeaveTableReq(LeaveState::kLeft);
+    AwaitShown(kPlayAgain);
+    EXPECT_TRUE(IsShown(kDefeat));
+    const nlohmann::json result = Referee("result");
+    EXPECT_EQ(result["winner"], 1 - State().MyServerTablePos);
+    EXPECT_EQ(result["lossType"], LossKind::kNone) << "no concession";
+
+    const int seatRequests = wire.fromClient.Count(AG_FactoryMessage::GAME_SITDOWN_REQ_MSG);
+    UntilNextTurn([&] { Tap(kPlayAgain); });
+    EXPECT_EQ(wire.fromClient.Count(AG_FactoryMessage::GAME_SITDOWN_REQ_MSG), seatRequests + 1);
+    EXPECT_EQ(Game().GetTablePlayerNum(), 2);
+    EXPECT_FALSE(IsShown(kDefeat) || ShowsText(Tips::loading));
 }
 
 struct PrivateRoom : EightBallMatch {

@@ -161,29 +161,41 @@ TEST_F(AfterFrame, AFirstVisitDownloadsItsPackAndLeadsThroughTheLobbyToAnotherRo
     ConfirmDialog();
     const KinetBackCocosDataDef record = RunUntilQuit();
     EXPECT_EQ(record.iBackEventType, Back::ET_NOTHING);
-    // The frame that was left cost the second room's stake.
-    EXPECT_EQ(record.liMoney, 88'000);
+    EXPECT_EQ(record.liMoney, 90'000);
 }
 
-TEST_F(AfterFrame, LeavingARunningFrameLosesItAndTheLobbyShowsWhatTheServerHolds) {
+TEST_F(AfterFrame, ALeftFrameIsHeldForTheReturnAndLostByGoingToTheOtherGame) {
     StartAtOwnTurn();
+    const int stake = Frame().BasePoint;
+    const int user = PlayerLogin().iUserID;
     LeaveByTheMenu();
     AwaitLobby();
-    const nlohmann::json result = Referee("result");
-    ASSERT_FALSE(result.is_null()) << "the server holds the seat";
-    EXPECT_EQ(result["lossType"], LossKind::kConceded);
-    const int seat = result["users"][0] == PlayerLogin().iUserID ? 0 : 1;
-    EXPECT_EQ(result["winner"], 1 - seat);
-    EXPECT_EQ(result["money"][seat], 90'000);
-    EXPECT_EQ(TextOf("Player_Info/MoneyInfo/num_jb"), "90K");
+    EXPECT_EQ(wire.fromClient.Count(AG_FactoryMessage::GAME_LEVAVE_TABLE_REQ_MSG), 0);
+    EXPECT_TRUE(Referee("result").is_null()) << "the server holds the frame";
+    EXPECT_EQ(TextOf("Player_Info/MoneyInfo/num_jb"), "100K");
 
-    // The server has let the player go, so the other game takes him.
+    // Any snooker room leads back to the frame, in its own room.
+    TapAndSettle("btn_snooker");
+    Tap("room_2/btn_room");
+    Await(
+        "the frame again", [] { return SNK_TableItem::Instance() && IsShown("MainUI") && IsOwnTurn(); }, 120);
+    EXPECT_EQ(Frame().BasePoint, stake);
+    ExpectTableAsRefereed();
+
+    LeaveByTheMenu();
+    AwaitLobby();
     TapAndSettle("btn_8ball");
-    EXPECT_EQ(TextOf("RoomList/MoneyInfo/num_jb"), "90K");
     Tap("room_2/btn_room");
     ASSERT_TRUE(RunUntilScene(SceneConstants::EightBallScene));
     AwaitShown(kSearching, 120);
     EXPECT_FALSE(ShowsText(Tips::accountInOtherGames));
+    const nlohmann::json result = Referee("result");
+    ASSERT_FALSE(result.is_null()) << "the frame was settled";
+    const int seat = result["users"][0] == user ? 0 : 1;
+    EXPECT_EQ(result["winner"], 1 - seat);
+    EXPECT_EQ(result["lossType"], LossKind::kNone) << "no concession";
+    EXPECT_EQ(result["money"][seat], 100'000 - stake);
+    Await("the settled balance", [&] { return GDUtil::myPlay()->iMoney == 100'000 - stake; });
 }
 
 TEST_F(AfterFrame, AnAccountHeldByAnotherKindOfGameGoesStraightToTheHost) {
