@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 namespace billiards {
 namespace {
@@ -166,7 +167,9 @@ Routine PackFetcher::ExtractZip() {
 
 void PackFetcher::StartExtraction() {
     try {
-        m_pZipFileHelper = ZipFileHelper::create(Folder() + LocalNameOf(m_mode->GetAssetBundleZipFile()));
+        const std::string zip = Folder() + LocalNameOf(m_mode->GetAssetBundleZipFile());
+        m_pZipFileHelper =
+            m_remote ? ZipFileHelper::createDownloaded(zip, TakenFromDownloadedZip()) : ZipFileHelper::create(zip);
         m_pZipFileHelper->onExtractProgress = [this](std::int64_t done, std::int64_t total, auto status) {
             m_extractedShare = static_cast<float>(done) / static_cast<float>(total);
             m_extraction = status;
@@ -177,6 +180,15 @@ void PackFetcher::StartExtraction() {
         ReleaseExtractor();
         DiscardZip();
     }
+}
+
+ZipFileHelper::EntryFilter PackFetcher::TakenFromDownloadedZip() const {
+    std::set<std::string> names;
+    for (const std::string& pack : m_mode->GetAssetName())
+        names.insert({pack, pack + std::string(PackManifest::kDescriptionSuffix)});
+    const std::string manifest = m_mode->GetAssetBundleName();
+    names.insert({manifest, manifest + std::string(PackManifest::kDescriptionSuffix)});
+    return [names = std::move(names)](const std::string& entry) { return names.contains(entry); };
 }
 
 void PackFetcher::CompleteExtraction() {
