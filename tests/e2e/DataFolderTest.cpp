@@ -76,12 +76,14 @@ private:
     engine::TempFolder m_packs;
 };
 
-/// A zip of a few hundred kilobytes at most that unpacks to that many zeros, as a zip bomb would.
+/// A zip of a few hundred kilobytes at most that unpacks to that many zeros, as a zip bomb would. Its one entry is
+/// named after the zip, so that those of several zips do not replace each other.
 Bytes ZipOfZeros(const std::string& path, std::size_t bytes) {
     const std::string zeros(bytes, '\0');
+    const std::string entry = "filler of " + fs::path(path).stem().string();
     fs::remove(path);
     zip_t* zip = zip_open(path.c_str(), ZIP_CREATE, nullptr);
-    zip_file_add(zip, "filler", zip_source_buffer(zip, zeros.data(), zeros.size(), 0), 0);
+    zip_file_add(zip, entry.c_str(), zip_source_buffer(zip, zeros.data(), zeros.size(), 0), 0);
     zip_close(zip);
     return ReadFile(path).value();
 }
