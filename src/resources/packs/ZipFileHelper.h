@@ -14,7 +14,8 @@ namespace billiards {
 /// The entries unpack into a staging folder inside the destination, named after the zip with ".unpacking", and move
 /// into the destination only once all are whole; a move that fails part way takes back what it moved and puts back
 /// what it replaced. The staging folder goes when the extraction ends, however it ends. One that a killed start left
-/// goes with the first extraction of the next start into that destination, whichever zip it is.
+/// goes with the first extraction of the next start into that destination, whichever zip it is; a kill during the
+/// move itself leaves the entries moved so far, each of them whole.
 class ZipFileHelper : public Component {
 public:
     enum class Status : std::int32_t { Idle, Extracting, Done, Failed };
