@@ -11,7 +11,7 @@ namespace billiards {
 /// One thread at a time.
 class WholeMove {
 public:
-    /// `replaced` is where the files that are replaced wait; it must not lie inside either of the other two.
+    /// `replaced` is where the files that are replaced wait; it must lie apart from `from` and from every file taken.
     WholeMove(std::filesystem::path from, std::filesystem::path to, std::filesystem::path replaced);
 
     /// Moves the file of that relative path, making the folders that it needs, or makes the folder for a path that
