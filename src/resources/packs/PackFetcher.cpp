@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <set>
 
 namespace billiards {
 namespace {
@@ -169,7 +168,7 @@ void PackFetcher::StartExtraction() {
     try {
         const std::string zip = Folder() + LocalNameOf(m_mode->GetAssetBundleZipFile());
         m_pZipFileHelper =
-            m_remote ? ZipFileHelper::createDownloaded(zip, TakenFromDownloadedZip()) : ZipFileHelper::create(zip);
+            m_remote ? ZipFileHelper::createDownloaded(zip, WantedFromDownloadedZip()) : ZipFileHelper::create(zip);
         m_pZipFileHelper->onExtractProgress = [this](std::int64_t done, std::int64_t total, auto status) {
             m_extractedShare = static_cast<float>(done) / static_cast<float>(total);
             m_extraction = status;
@@ -182,13 +181,8 @@ void PackFetcher::StartExtraction() {
     }
 }
 
-ZipFileHelper::EntryFilter PackFetcher::TakenFromDownloadedZip() const {
-    std::set<std::string> names;
-    for (const std::string& pack : m_mode->GetAssetName())
-        names.insert({pack, pack + std::string(PackManifest::kDescriptionSuffix)});
-    const std::string manifest = m_mode->GetAssetBundleName();
-    names.insert({manifest, manifest + std::string(PackManifest::kDescriptionSuffix)});
-    return [names = std::move(names)](const std::string& entry) { return names.contains(entry); };
+ZipFileHelper::WantedPacks PackFetcher::WantedFromDownloadedZip() const {
+    return {m_mode->GetAssetBundleName(), m_mode->GetAssetName()};
 }
 
 void PackFetcher::CompleteExtraction() {

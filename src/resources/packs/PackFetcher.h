@@ -64,9 +64,9 @@ private:
     Routine CopyZipFromApplication();
     Routine ExtractZip();
     void StartExtraction();
-    /// A zip from a server brings in no more than the packs one by one would: the manifest and the packs that the
-    /// lists want, each with its description. So what lies in the folder stays within what the lists name.
-    ZipFileHelper::EntryFilter TakenFromDownloadedZip() const;
+    /// A zip from a server brings in the packs that a load needs, and no more: so what lies in the folder stays
+    /// within what the lists and the manifest name.
+    ZipFileHelper::WantedPacks WantedFromDownloadedZip() const;
     void CompleteExtraction();
     void RecordExtractedPacks();
     /// A zip that is refused goes at once; the next start fetches it again.

@@ -54,6 +54,15 @@ ZipArchive::Entry ZipArchive::Inspect(std::size_t index) const {
     return {status.name, status.size};
 }
 
+Bytes ZipArchive::Read(std::size_t index) const {
+    const Entry& entry = m_entries.at(index);
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(m_zip.get(), index, 0), zip_fclose);
+    std::optional<Bytes> content = file ? ReadWhole(*file, entry.size) : std::nullopt;
+    if (!content)
+        throw std::runtime_error(fmt::format("The zip entry \"{}\" is damaged", entry.name));
+    return std::move(*content);
+}
+
 void ZipArchive::Extract(std::size_t index, const std::string& folder) {
     const Entry& entry = m_entries.at(index);
     const std::filesystem::path target = std::filesystem::path(folder) / entry.name;
@@ -61,11 +70,7 @@ void ZipArchive::Extract(std::size_t index, const std::string& folder) {
         std::filesystem::create_directories(target);
         return;
     }
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(m_zip.get(), index, 0), zip_fclose);
-    const std::optional<Bytes> content = file ? ReadWhole(*file, entry.size) : std::nullopt;
-    if (!content)
-        throw std::runtime_error(fmt::format("The zip entry \"{}\" is damaged", entry.name));
-    ReplaceFile(target, *content);
+    ReplaceFile(target, Read(index));
 }
 
 } // namespace billiards

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Bytes.h"
+#include "foundation/Engine.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +26,8 @@ public:
     const std::string& EntryName(std::size_t index) const { return m_entries.at(index).name; }
     /// What the entry unpacks to, as the archive states it and Extract holds it to.
     std::uint64_t EntryBytes(std::size_t index) const { return m_entries.at(index).size; }
+    /// The entry's content; throws for a damaged one or a folder.
+    Bytes Read(std::size_t index) const;
     /// Replaces the entry's file in the folder; a damaged entry leaves the old one.
     void Extract(std::size_t index, const std::string& folder);
 

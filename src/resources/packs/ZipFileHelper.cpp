@@ -1,6 +1,7 @@
 #include "resources/packs/ZipFileHelper.h"
 
 #include "engine/core/Log.h"
+#include "engine/packs/PackManifest.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "resources/packs/WholeMove.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <numeric>
+#include <optional>
 #include <set>
 
 namespace billiards {
@@ -38,6 +40,37 @@ void SweepStaging(const std::string& folder) {
             fs::remove_all(entry.path(), ignored);
 }
 
+std::optional<std::size_t> FindEntry(const ZipArchive& archive, std::string_view name) {
+    for (std::size_t index = 0; index < archive.EntryCount(); ++index)
+        if (archive.EntryName(index) == name)
+            return index;
+    return std::nullopt;
+}
+
+/// The names of the files that the wanted packs are, with those that the zip's manifest says they need: a pack that
+/// no list names loads when it lies in the folder, and a zip is how it gets there. A manifest that cannot be read
+/// adds none; its own entry fails the extraction if it is damaged.
+std::set<std::string> FilesOfWantedPacks(const ZipArchive& archive, const ZipFileHelper::WantedPacks& wanted,
+                                         std::uint64_t mostBytesToRead) {
+    std::set<std::string> packs(wanted.listed.begin(), wanted.listed.end());
+    packs.insert(wanted.manifestPack);
+    const std::optional<std::size_t> manifestEntry = FindEntry(archive, wanted.manifestPack);
+    if (manifestEntry && archive.EntryBytes(*manifestEntry) <= mostBytesToRead) {
+        try {
+            const PackManifest manifest = PackManifest::Read(archive.Read(*manifestEntry));
+            for (const std::string& name : wanted.listed)
+                if (const PackManifest::Item* item = manifest.Find(name))
+                    packs.insert(item->dependencies.begin(), item->dependencies.end());
+        } catch (const std::exception& error) {
+            Log::Warning("{}", error.what());
+        }
+    }
+    std::set<std::string> files;
+    for (const std::string& pack : packs)
+        files.insert({pack, pack + std::string(PackManifest::kDescriptionSuffix)});
+    return files;
+}
+
 } // namespace
 
 Handle<ZipFileHelper> ZipFileHelper::create(const std::string& path) {
@@ -47,17 +80,18 @@ Handle<ZipFileHelper> ZipFileHelper::create(const std::string& path) {
     return Open(path, std::move(archive), std::move(all));
 }
 
-Handle<ZipFileHelper> ZipFileHelper::createDownloaded(const std::string& path, const EntryFilter& takes) {
+Handle<ZipFileHelper> ZipFileHelper::createDownloaded(const std::string& path, const WantedPacks& wanted) {
     auto archive = std::make_unique<ZipArchive>(path);
+    StartShare& share = World::Current().Get<StartShare>();
+    const std::set<std::string> files = FilesOfWantedPacks(*archive, wanted, share.m_leftBytes);
     std::vector<std::size_t> taken;
     std::uint64_t bytes = 0;
     for (std::size_t index = 0; index < archive->EntryCount(); ++index) {
-        if (!takes(archive->EntryName(index)))
+        if (!files.contains(archive->EntryName(index)))
             continue;
         taken.push_back(index);
         bytes += archive->EntryBytes(index);
     }
-    StartShare& share = World::Current().Get<StartShare>();
     if (bytes > share.m_leftBytes)
         throw std::runtime_error(
             fmt::format("{} unpacks to more than the {} bytes that are left to this start", path, share.m_leftBytes));

@@ -19,8 +19,13 @@ namespace billiards {
 class ZipFileHelper : public Component {
 public:
     enum class Status : std::int32_t { Idle, Extracting, Done, Failed };
-    /// Which entries of a downloaded zip go into the destination; the others are passed over and cost nothing.
-    using EntryFilter = std::function<bool(const std::string& name)>;
+    /// The packs that a downloaded zip may bring in, each with its description: the manifest pack, those that the
+    /// lists name, and those that the zip's own manifest says these need. Its other entries are passed over and
+    /// cost nothing.
+    struct WantedPacks {
+        std::string manifestPack;
+        std::vector<std::string> listed;
+    };
 
     /// What the downloaded zips of one start, that is of one world, may leave unpacked together, so that several zips
     /// each within their own limit cannot fill the disk between them. All the zips of a first start hold a quarter
@@ -34,10 +39,10 @@ public:
     /// trusted as the application, so no download can leave too little for it. Throws std::runtime_error as
     /// ZipArchive does.
     static Handle<ZipFileHelper> create(const std::string& path);
-    /// The same for a zip that a server sent: only the entries that `takes` accepts go in, and what they unpack to
+    /// The same for a zip that a server sent: only the entries of the packs wanted go in, and what they unpack to
     /// is counted against what is left of the start's kMostBytesPerStart. Throws std::runtime_error as create does,
     /// and for a zip beyond what is left.
-    static Handle<ZipFileHelper> createDownloaded(const std::string& path, const EntryFilter& takes);
+    static Handle<ZipFileHelper> createDownloaded(const std::string& path, const WantedPacks& wanted);
 
     /// Starts extracting into the folder, replacing files that are there. Call it once.
     void extract(const std::string& folder);

@@ -336,6 +336,14 @@ TEST_F(Downloads, AZipFromAServerBringsInOnlyWhatTheListsNameAndWhatItPassesOver
     EXPECT_EQ(ContentOf(local + "all.zip.bak"), "all.zip");
 }
 
+TEST_F(Downloads, AZipFromAServerBringsInWhatTheWantedPacksNeedThoughNoListNamesIt) {
+    const FileSet needing = Publish({{"a", "a1", {"d"}}, {"b", "b1"}, {"d", "d1"}, {"z", "unwanted"}});
+    server.Offer({{"needing.zip", ZipOf(needing)}});
+    ASSERT_EQ(Load(Remote("needing.zip")), "loaded");
+    EXPECT_EQ(ContentOf(local + "d") + ContentOf(local + "d.manifest"), needing.at("d") + needing.at("d.manifest"));
+    EXPECT_EQ(ContentOf(local + "z"), "missing");
+}
+
 TEST_F(Downloads, AFileThatCannotBeSavedEndsTheLoadAtOnce) {
     std::filesystem::create_directories(local + "a/in the way");
     EXPECT_THAT(Load(Remote()), HasSubstr("Cannot write " + local + "a"));

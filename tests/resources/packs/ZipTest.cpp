@@ -10,15 +10,15 @@ enum class From { Application, Server };
 
 class Unzipping : public PackFixture {
 protected:
-    /// The last report, or "refused". A zip from a server brings in every entry.
+    /// The last report, or "refused". A zip from a server brings in the entries of the tests below as packs.
     std::string Extract(const std::string& zip, From from = From::Application) {
         WriteFiles(data.Path(), {{"zip", zip}});
         Handle<ZipFileHelper> helper;
         try {
-            helper =
-                from == From::Application
-                    ? ZipFileHelper::create(data.Path() + "zip")
-                    : ZipFileHelper::createDownloaded(data.Path() + "zip", [](const std::string&) { return true; });
+            helper = from == From::Application
+                         ? ZipFileHelper::create(data.Path() + "zip")
+                         : ZipFileHelper::createDownloaded(
+                               data.Path() + "zip", {"AssetBundles", {"bomb", "damaged", "first", "second", "third"}});
         } catch (const std::runtime_error&) {
             return "refused";
         }
