@@ -7,8 +7,10 @@
 
 #include <zip.h>
 
+#include <array>
 #include <filesystem>
 #include <iostream>
+#include <span>
 
 #include <unistd.h>
 
@@ -52,15 +54,20 @@ TEST(ReadOnlyDataFolder, StopsTheClientWithOneLineThatNamesIt) {
     EXPECT_EQ(client.Errors(), "Cannot make " + folder + "Pavena_Knt_Res/: Permission denied\n");
 }
 
-/// The packs of the build, with the zip of the snooker scene's packs, which a first start fetches, spoiled.
-class SpoiledZip {
+/// The packs of the build, with some of the zips that a first start fetches spoiled.
+class SpoiledZips {
 public:
-    static constexpr const char* kZip = "billiards/billiards_game_snooker.zip";
+    using Spoil = std::function<Bytes(const std::string& path)>;
 
-    explicit SpoiledZip(const std::function<Bytes(const std::string& path)>& spoil) {
+    static constexpr const char* kSnookerZip = "billiards/billiards_game_snooker.zip";
+    /// In the order in which the lobby fetches them.
+    static constexpr std::array kLobbyZips = {"billiards/billiards_lobby_loading_sound.zip", "common.zip",
+                                              "a_game_comm.zip", "billiards/billiards_lobby.zip"};
+
+    SpoiledZips(std::span<const char* const> zips, const Spoil& spoil) {
         fs::copy(engine::BuiltIn::PackFolder(), m_packs.Path(), fs::copy_options::recursive);
-        const std::string path = m_packs.Path() + kZip;
-        ReplaceFile(path, spoil(path));
+        for (const char* zip : zips)
+            ReplaceFile(m_packs.Path() + zip, spoil(m_packs.Path() + zip));
     }
 
     const std::string& Folder() const { return m_packs.Path(); }
@@ -69,15 +76,21 @@ private:
     engine::TempFolder m_packs;
 };
 
-/// A zip of a few hundred kilobytes that unpacks to 250 MB, as a zip bomb would.
-Bytes ZipBomb(const std::string& path) {
-    constexpr std::size_t kBombBytes = std::size_t{250} << 20;
-    const std::string zeros(kBombBytes, '\0');
+/// A zip of a few hundred kilobytes at most that unpacks to that many zeros, as a zip bomb would. Its one entry is
+/// named after the zip, so that those of several zips do not replace each other.
+Bytes ZipOfZeros(const std::string& path, std::size_t bytes) {
+    const std::string zeros(bytes, '\0');
+    const std::string entry = "filler of " + fs::path(path).stem().string();
     fs::remove(path);
     zip_t* zip = zip_open(path.c_str(), ZIP_CREATE, nullptr);
-    zip_file_add(zip, "filler", zip_source_buffer(zip, zeros.data(), zeros.size(), 0), 0);
+    zip_file_add(zip, entry.c_str(), zip_source_buffer(zip, zeros.data(), zeros.size(), 0), 0);
     zip_close(zip);
     return ReadFile(path).value();
+}
+
+Bytes ZipBomb(const std::string& path) {
+    constexpr std::size_t kBombBytes = std::size_t{250} << 20;
+    return ZipOfZeros(path, kBombBytes);
 }
 
 /// The zip itself with a byte in the middle changed, which lies in an entry's content.
@@ -118,7 +131,7 @@ TEST_P(FirstStart, WithAZipThatIsRefusedLeavesNothingOfItInTheDataFolder) {
     GTEST_SKIP() << "measures the client as it is built for players";
 #endif
     constexpr std::uintmax_t kMostDataBytes = std::uintmax_t{64} << 20;
-    const SpoiledZip packs(GetParam().spoil);
+    const SpoiledZips packs(std::array{SpoiledZips::kSnookerZip}, GetParam().spoil);
     Venue venue(1, Venue::kSpeed, packs.Folder());
     const std::string script = venue.Folder() + "to-the-matching-screen";
     ReplaceFile(script, engine::AsBytes("wait-for Match_Layer\nquit\n"));
@@ -136,6 +149,56 @@ TEST_P(FirstStart, WithAZipThatIsRefusedLeavesNothingOfItInTheDataFolder) {
 
 INSTANTIATE_TEST_SUITE_P(, FirstStart, Values(ZipSpoiling{"Bomb", ZipBomb}, ZipSpoiling{"Damaged", DamagedZip}),
                          [](const TestParamInfo<ZipSpoiling>& test) { return std::string(test.param.name); });
+
+/// Zips of zeros in place of the first few of the lobby's zips, for a number of starts with one data folder.
+struct LobbyZipSpoiling {
+    const char* name;
+    std::size_t spoiledZips;
+    std::size_t zeroBytes;
+    int starts;
+};
+
+void PrintTo(const LobbyZipSpoiling& spoiling, std::ostream* out) {
+    *out << spoiling.name;
+}
+
+using SpoiledLobbyZips = TestWithParam<LobbyZipSpoiling>;
+
+// What the zips of a start bring in counts against the start, and only the packs that the lists name stay.
+TEST_P(SpoiledLobbyZips, KeepTheDataFolderToThePacksAndLetTheGenuineZipsIn) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "measures the client as it is built for players";
+#endif
+    constexpr std::uintmax_t kMostDataBytes = std::uintmax_t{64} << 20;
+    const LobbyZipSpoiling& spoiling = GetParam();
+    const auto spoiled = std::span(SpoiledZips::kLobbyZips).first(spoiling.spoiledZips);
+    const SpoiledZips packs(spoiled, [&](const std::string& path) { return ZipOfZeros(path, spoiling.zeroBytes); });
+    Venue venue(1, Venue::kSpeed, packs.Folder());
+    const std::string script = venue.Folder() + "to-the-lobby";
+    ReplaceFile(script, engine::AsBytes("wait-for BtnMenu\nquit\n"));
+    const std::string folder = venue.NextDataFolder();
+    for (int start = 0; start < spoiling.starts; ++start) {
+        engine::ChildProcess& client = venue.Admit(
+            venue.LoginOf("snooker-1"), {"--lobby", "--headless", "--speed", "1", "--script", script}, folder);
+        ASSERT_EQ(client.Wait(std::chrono::minutes(1)), 0) << LogTail(client);
+    }
+    const auto [bytes, leftovers] = Inventory(folder);
+    EXPECT_THAT(leftovers, IsEmpty());
+    EXPECT_LT(bytes, kMostDataBytes);
+    for (const char* zip : std::span(SpoiledZips::kLobbyZips).subspan(spoiling.spoiledZips)) {
+        const std::string marker = fs::path(zip).filename().string() + ".bak";
+        EXPECT_TRUE(fs::exists(folder + "/Pavena_Knt_Res/" + marker)) << marker;
+    }
+    std::cout << "[ zip      ] " << spoiling.name << ": after " << spoiling.starts << " starts the data folder holds "
+              << bytes / 1e6 << " MB\n";
+}
+
+constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+
+INSTANTIATE_TEST_SUITE_P(, SpoiledLobbyZips,
+                         Values(LobbyZipSpoiling{"FourBombs", 4, 60 * kMegabyte, 4},
+                                LobbyZipSpoiling{"FillerUpToTheShareFirst", 1, 64 * kMegabyte - 1, 1}),
+                         [](const TestParamInfo<LobbyZipSpoiling>& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace billiards

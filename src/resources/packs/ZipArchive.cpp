@@ -34,11 +34,12 @@ ZipArchive::ZipArchive(const std::string& path) : m_zip(zip_open(path.c_str(), Z
     if (!m_zip)
         throw std::runtime_error(path + " cannot be read as a zip");
     const auto count = static_cast<std::size_t>(zip_get_num_entries(m_zip.get(), 0));
+    std::uint64_t unpackedBytes = 0;
     for (std::size_t index = 0; index < count; ++index) {
         const Entry& entry = m_entries.emplace_back(Inspect(index));
-        if (entry.size > kMaxBytes - m_unpackedBytes)
+        if (entry.size > kMaxBytes - unpackedBytes)
             throw std::runtime_error(path + " unpacks to too much");
-        m_unpackedBytes += entry.size;
+        unpackedBytes += entry.size;
     }
 }
 
@@ -53,6 +54,15 @@ ZipArchive::Entry ZipArchive::Inspect(std::size_t index) const {
     return {status.name, status.size};
 }
 
+Bytes ZipArchive::Read(std::size_t index) const {
+    const Entry& entry = m_entries.at(index);
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(m_zip.get(), index, 0), zip_fclose);
+    std::optional<Bytes> content = file ? ReadWhole(*file, entry.size) : std::nullopt;
+    if (!content)
+        throw std::runtime_error(fmt::format("The zip entry \"{}\" is damaged", entry.name));
+    return std::move(*content);
+}
+
 void ZipArchive::Extract(std::size_t index, const std::string& folder) {
     const Entry& entry = m_entries.at(index);
     const std::filesystem::path target = std::filesystem::path(folder) / entry.name;
@@ -60,22 +70,7 @@ void ZipArchive::Extract(std::size_t index, const std::string& folder) {
         std::filesystem::create_directories(target);
         return;
     }
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(m_zip.get(), index, 0), zip_fclose);
-    const std::optional<Bytes> content = file ? ReadWhole(*file, entry.size) : std::nullopt;
-    if (!content)
-        throw std::runtime_error(fmt::format("The zip entry \"{}\" is damaged", entry.name));
-    ReplaceFile(target, *content);
-}
-
-void ZipArchive::Move(std::size_t index, const std::string& from, const std::string& to) const {
-    const std::string& name = m_entries.at(index).name;
-    const std::filesystem::path target = std::filesystem::path(to) / name;
-    if (name.ends_with('/')) {
-        std::filesystem::create_directories(target);
-        return;
-    }
-    std::filesystem::create_directories(target.parent_path());
-    std::filesystem::rename(std::filesystem::path(from) / name, target);
+    ReplaceFile(target, Read(index));
 }
 
 } // namespace billiards

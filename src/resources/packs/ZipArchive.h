@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Bytes.h"
+#include "foundation/Engine.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,12 +22,14 @@ public:
     explicit ZipArchive(const std::string& path);
 
     std::size_t EntryCount() const { return m_entries.size(); }
-    /// What all entries together unpack to, as the archive states it and Extract holds each entry to.
-    std::uint64_t UnpackedBytes() const { return m_unpackedBytes; }
+    /// The entry's path inside the folder; one that ends in "/" is a folder.
+    const std::string& EntryName(std::size_t index) const { return m_entries.at(index).name; }
+    /// What the entry unpacks to, as the archive states it and Extract holds it to.
+    std::uint64_t EntryBytes(std::size_t index) const { return m_entries.at(index).size; }
+    /// The entry's content; throws for a damaged one or a folder.
+    Bytes Read(std::size_t index) const;
     /// Replaces the entry's file in the folder; a damaged entry leaves the old one.
     void Extract(std::size_t index, const std::string& folder);
-    /// Moves what Extract put into one folder over to another, replacing files there.
-    void Move(std::size_t index, const std::string& from, const std::string& to) const;
 
 private:
     struct Entry {
@@ -36,7 +41,6 @@ private:
 
     std::unique_ptr<zip, void (*)(zip*)> m_zip;
     std::vector<Entry> m_entries;
-    std::uint64_t m_unpackedBytes = 0;
 };
 
 } // namespace billiards

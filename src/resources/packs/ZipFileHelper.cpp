@@ -1,46 +1,125 @@
 #include "resources/packs/ZipFileHelper.h"
 
 #include "engine/core/Log.h"
+#include "engine/packs/PackManifest.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "resources/packs/WholeMove.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <numeric>
+#include <optional>
+#include <set>
 
 namespace billiards {
+
+namespace fs = std::filesystem;
+
+/// What the zips of this start share: what downloaded ones may still leave, and the destinations already swept of
+/// staging folders that an earlier start left.
+struct ZipFileHelper::StartShare : Service {
+    std::uint64_t m_leftBytes = kMostBytesPerStart;
+    std::set<std::string> m_sweptFolders;
+};
+
 namespace {
 
-/// What the zips of this start may still unpack to.
-struct UnpackBudget : Service {
-    std::uint64_t m_leftBytes = ZipFileHelper::kMostBytesPerStart;
-};
+constexpr const char* kStagingSuffix = ".unpacking";
 
 void Discard(const std::string& folder) {
     std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    fs::remove_all(folder, ignored);
+}
+
+/// Only folders of a start that has ended lie there when the first extraction of a start begins.
+void SweepStaging(const std::string& folder) {
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
+        if (entry.is_directory(ignored) && entry.path().filename().string().ends_with(kStagingSuffix))
+            fs::remove_all(entry.path(), ignored);
+}
+
+std::optional<std::size_t> FindEntry(const ZipArchive& archive, std::string_view name) {
+    for (std::size_t index = 0; index < archive.EntryCount(); ++index)
+        if (archive.EntryName(index) == name)
+            return index;
+    return std::nullopt;
+}
+
+/// The names of the files that the wanted packs are, with those that the zip's manifest says they need: a pack that
+/// no list names loads when it lies in the folder, and a zip is how it gets there. A manifest that cannot be read
+/// adds none; its own entry fails the extraction if it is damaged.
+std::set<std::string> FilesOfWantedPacks(const ZipArchive& archive, const ZipFileHelper::WantedPacks& wanted,
+                                         std::uint64_t mostBytesToRead) {
+    std::set<std::string> packs(wanted.listed.begin(), wanted.listed.end());
+    packs.insert(wanted.manifestPack);
+    const std::optional<std::size_t> manifestEntry = FindEntry(archive, wanted.manifestPack);
+    if (manifestEntry && archive.EntryBytes(*manifestEntry) <= mostBytesToRead) {
+        try {
+            const PackManifest manifest = PackManifest::Read(archive.Read(*manifestEntry));
+            for (const std::string& name : wanted.listed)
+                if (const PackManifest::Item* item = manifest.Find(name))
+                    packs.insert(item->dependencies.begin(), item->dependencies.end());
+        } catch (const std::exception& error) {
+            Log::Warning("{}", error.what());
+        }
+    }
+    std::set<std::string> files;
+    for (const std::string& pack : packs)
+        files.insert({pack, pack + std::string(PackManifest::kDescriptionSuffix)});
+    return files;
 }
 
 } // namespace
 
 Handle<ZipFileHelper> ZipFileHelper::create(const std::string& path) {
     auto archive = std::make_unique<ZipArchive>(path);
-    std::uint64_t& left = World::Current().Get<UnpackBudget>().m_leftBytes;
-    if (archive->UnpackedBytes() > left)
+    std::vector<std::size_t> all(archive->EntryCount());
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    return Open(path, std::move(archive), std::move(all));
+}
+
+Handle<ZipFileHelper> ZipFileHelper::createDownloaded(const std::string& path, const WantedPacks& wanted) {
+    auto archive = std::make_unique<ZipArchive>(path);
+    StartShare& share = World::Current().Get<StartShare>();
+    const std::set<std::string> files = FilesOfWantedPacks(*archive, wanted, share.m_leftBytes);
+    std::vector<std::size_t> taken;
+    std::uint64_t bytes = 0;
+    for (std::size_t index = 0; index < archive->EntryCount(); ++index) {
+        if (!files.contains(archive->EntryName(index)))
+            continue;
+        taken.push_back(index);
+        bytes += archive->EntryBytes(index);
+    }
+    if (bytes > share.m_leftBytes)
         throw std::runtime_error(
-            fmt::format("{} unpacks to more than the {} bytes that are left to this start", path, left));
-    left -= archive->UnpackedBytes();
+            fmt::format("{} unpacks to more than the {} bytes that are left to this start", path, share.m_leftBytes));
+    share.m_leftBytes -= bytes;
+    const Handle<ZipFileHelper> helper = Open(path, std::move(archive), std::move(taken));
+    helper->m_startShare = &share;
+    helper->m_shareBytes = bytes;
+    return helper;
+}
+
+Handle<ZipFileHelper> ZipFileHelper::Open(const std::string& path, std::unique_ptr<ZipArchive> archive,
+                                          std::vector<std::size_t> taken) {
     const Handle<Node> node = Node::Create("ZipFileHelper");
     // Whoever asked for the extraction may outlive the scene too.
     node->KeepAcrossScenes();
     const Handle<ZipFileHelper> helper = node->AddComponent<ZipFileHelper>();
     helper->m_strZipPath = path;
     helper->m_pZipFile = std::move(archive);
+    helper->m_taken = std::move(taken);
     return helper;
 }
 
 void ZipFileHelper::extract(const std::string& folder) {
+    const bool sweepsStaging =
+        World::Current().Get<StartShare>().m_sweptFolders.insert(fs::path(folder).lexically_normal()).second;
     Publish(0, Status::Extracting);
-    m_pExtractThread = std::jthread([this, folder](const std::stop_token& stop) { _extractImp(stop, folder); });
+    m_pExtractThread = std::jthread(
+        [this, folder, sweepsStaging](const std::stop_token& stop) { _extractImp(stop, folder, sweepsStaging); });
     StartRoutine(_checkExtraStatus());
 }
 
@@ -50,10 +129,21 @@ void ZipFileHelper::Dispose() {
 
 void ZipFileHelper::OnDestroy() {
     m_pExtractThread = {};
+    GiveShareBackUnlessDone();
     m_pZipFile.reset();
 }
 
-void ZipFileHelper::_extractImp(const std::stop_token& stop, const std::string& folder) {
+void ZipFileHelper::GiveShareBackUnlessDone() {
+    const std::scoped_lock lock(m_lock);
+    // Services outlive the nodes of their world.
+    if (m_startShare && m_iStatus != Status::Done)
+        m_startShare->m_leftBytes += m_shareBytes;
+    m_startShare = nullptr;
+}
+
+void ZipFileHelper::_extractImp(const std::stop_token& stop, const std::string& folder, bool sweepsStaging) {
+    if (sweepsStaging)
+        SweepStaging(folder);
     const std::string staging = StagingFolderIn(folder);
     std::size_t done = 0;
     try {
@@ -70,20 +160,32 @@ void ZipFileHelper::_extractImp(const std::stop_token& stop, const std::string& 
 
 void ZipFileHelper::ExtractThroughStaging(const std::stop_token& stop, const std::string& staging,
                                           const std::string& folder, std::size_t& done) {
-    // What a start that was killed while it extracted may have left.
-    std::filesystem::remove_all(staging);
-    for (; done < m_pZipFile->EntryCount(); Publish(++done, Status::Extracting)) {
+    // What an extraction of this zip that was killed may have left.
+    fs::remove_all(staging);
+    const std::string entries = staging + "entries/";
+    for (auto next = m_taken.begin(); done < m_pZipFile->EntryCount(); Publish(++done, Status::Extracting)) {
         if (stop.stop_requested())
             return;
-        m_pZipFile->Extract(done, staging);
+        if (next != m_taken.end() && *next == done)
+            m_pZipFile->Extract(*next++, entries);
     }
-    for (std::size_t index = 0; index < m_pZipFile->EntryCount(); ++index)
-        m_pZipFile->Move(index, staging, folder);
+    MoveIn(staging, folder);
+}
+
+void ZipFileHelper::MoveIn(const std::string& staging, const std::string& folder) const {
+    WholeMove move(staging + "entries/", folder, staging + "replaced/");
+    try {
+        for (const std::size_t index : m_taken)
+            move.Take(m_pZipFile->EntryName(index));
+    } catch (const std::exception&) {
+        move.Undo();
+        throw;
+    }
 }
 
 std::string ZipFileHelper::StagingFolderIn(const std::string& folder) const {
-    const std::string name = std::filesystem::path(m_strZipPath).filename().string() + ".unpacking";
-    return (std::filesystem::path(folder) / name).string() + "/";
+    const std::string name = fs::path(m_strZipPath).filename().string() + kStagingSuffix;
+    return (fs::path(folder) / name).string() + "/";
 }
 
 void ZipFileHelper::Publish(std::size_t entriesDone, Status status) {

@@ -1,4 +1,5 @@
 #include "resources/packs/AssetFileHash.h"
+#include "resources/packs/ZipFileHelper.h"
 #include "tests/resources/packs/PackFixture.h"
 #include "tests/support/HostilePackServer.h"
 
@@ -289,6 +290,58 @@ TEST_F(Downloads, WithoutAUsableZipThePacksComeOneByOneAndTheZipLeavesNothing) {
         EXPECT_EQ(ContentOf(local + "all.zip"), "missing");
         EXPECT_EQ(ContentOf(local + "left behind"), "missing");
     }
+}
+
+std::string Zeros(std::uint64_t bytes) {
+    return std::string(bytes, '\0');
+}
+
+TEST_F(Downloads, AZipThatFailsGivesItsShareOfTheStartBackAndOneOfTheApplicationsNeedsNone) {
+    constexpr std::uint64_t kShare = ZipFileHelper::kMostBytesPerStart;
+    // Its middle lies in what the entry packs to.
+    std::string damaged = ZipOf({{"a", Zeros(kShare)}}, true);
+    damaged[damaged.size() / 2] ^= 1;
+    // It leaves nothing of the share, and its "a" has no description, so that the real one follows it.
+    const std::string manifest = release["AssetBundles"];
+    const std::string spending = ZipOf({{"a", Zeros(kShare - manifest.size())}, {"AssetBundles", manifest}}, true);
+    server.Offer({{"damaged.zip", damaged}, {"spending.zip", spending}});
+    ASSERT_EQ(Load(Remote("damaged.zip")), "loaded");
+    ASSERT_EQ(Load(Remote("spending.zip")), "loaded");
+    EXPECT_EQ(ContentOf(local + "spending.zip.bak"), "spending.zip");
+    EXPECT_EQ(Registered("a"), "a1");
+
+    const TempFolder application;
+    const std::string formerAssets = Paths::StreamingAssets();
+    Paths::SetStreamingAssets(application.Path());
+    WriteFiles(application.Path(), {{"all.zip", ZipOf(release)}});
+    const auto shipped = std::make_shared<AssetLoadXmlMode>();
+    shipped->Init("list", {"game"});
+    shipped->SetAssetBundlePath(IAssetLoadMode::kStreamingAssetsPath);
+    shipped->SetAssetBundleZipFile("all.zip");
+    EXPECT_EQ(Load(shipped), "loaded");
+    Paths::SetStreamingAssets(formerAssets);
+}
+
+TEST_F(Downloads, AZipFromAServerBringsInOnlyWhatTheListsNameAndWhatItPassesOverCostsNothing) {
+    FileSet hostile = release;
+    hostile["filler"] = Zeros(ZipFileHelper::kMostBytesPerStart - 1);
+    server.Offer({{"hostile.zip", ZipOf(hostile, true)}});
+    ASSERT_EQ(Load(Remote("hostile.zip")), "loaded");
+    EXPECT_THAT(server.TakeRequests(),
+                ElementsAre("hostile.zip", "AssetBundles", "AssetBundles", "AssetBundles.manifest"));
+    EXPECT_EQ(ContentOf(local + "filler") + ContentOf(local + "z"), "missingmissing");
+    EXPECT_EQ(Registered("a") + Registered("b"), "a1b1");
+
+    ASSERT_EQ(Load(Remote("all.zip")), "loaded");
+    EXPECT_EQ(ContentOf(local + "all.zip.bak"), "all.zip");
+}
+
+TEST_F(Downloads, AZipFromAServerBringsInWhatTheWantedPacksNeedThoughNoListNamesIt) {
+    const FileSet needing = Publish({{"a", "a1", {"d"}}, {"b", "b1"}, {"d", "d1"}, {"z", "unwanted"}});
+    server.Offer({{"needing.zip", ZipOf(needing)}});
+    ASSERT_EQ(Load(Remote("needing.zip")), "loaded");
+    EXPECT_EQ(ContentOf(local + "d") + ContentOf(local + "d.manifest"), needing.at("d") + needing.at("d.manifest"));
+    EXPECT_EQ(ContentOf(local + "z"), "missing");
 }
 
 TEST_F(Downloads, AFileThatCannotBeSavedEndsTheLoadAtOnce) {

@@ -6,14 +6,19 @@
 namespace billiards {
 namespace {
 
+enum class From { Application, Server };
+
 class Unzipping : public PackFixture {
 protected:
-    /// The last report, or "refused".
-    std::string Extract(const std::string& zip) {
+    /// The last report, or "refused". A zip from a server brings in the entries of the tests below as packs.
+    std::string Extract(const std::string& zip, From from = From::Application) {
         WriteFiles(data.Path(), {{"zip", zip}});
         Handle<ZipFileHelper> helper;
         try {
-            helper = ZipFileHelper::create(data.Path() + "zip");
+            helper = from == From::Application
+                         ? ZipFileHelper::create(data.Path() + "zip")
+                         : ZipFileHelper::createDownloaded(
+                               data.Path() + "zip", {"AssetBundles", {"bomb", "damaged", "first", "second", "third"}});
         } catch (const std::runtime_error&) {
             return "refused";
         }
@@ -58,23 +63,37 @@ std::string ZipWithADamagedLastEntry(const FileSet& whole, const std::string& la
 }
 
 TEST_F(Unzipping, AZipThatFailsLeavesTheFolderAsItWas) {
-    WriteFiles(local, {{"a", "old"}});
+    WriteFiles(local, {{"a", "old"}, {"c", "old"}});
     EXPECT_EQ(Extract(ZipWithADamagedLastEntry({{"a", "new"}, {"deep/b", "b"}}, "z")), "2/3 failed");
-    EXPECT_EQ(ContentOf(local + "a"), "old");
+    // The folder of the last entry is a file here, which only the move finds.
+    EXPECT_EQ(Extract(ZipOf({{"a", "new"}, {"b/", ""}, {"c/d", "d"}})), "3/3 failed");
+    EXPECT_EQ(ContentOf(local + "a") + ContentOf(local + "c"), "oldold");
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(local), {}), 2);
+}
+
+TEST_F(Unzipping, TheFirstZipOfAStartSweepsAwayWhatAKilledOneWasUnpacking) {
+    WriteFiles(local, {{"other.zip.unpacking/entries/big", "half"}, {"zip.unpacking/entries/a", "half"}});
+    EXPECT_EQ(Extract(ZipOf({{"a", "a"}})), "1/1 done");
     EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(local), {}), 1);
 }
 
-TEST_F(Unzipping, TheZipsOfOneStartUnpackToNoMoreThanItsShareTogether) {
+TEST_F(Unzipping, TheZipsFromServersOfOneStartLeaveNoMoreThanItsShareTogether) {
     constexpr std::uint64_t kShare = ZipFileHelper::kMostBytesPerStart;
     const auto zeros = [](std::uint64_t bytes) { return std::string(bytes, '\0'); };
     // Within the limit of one zip, but beyond the share of a start; it is refused before a byte is written.
-    EXPECT_EQ(Extract(ZipOf({{"bomb", zeros(kShare + 1)}}, true)), "refused");
+    EXPECT_EQ(Extract(ZipOf({{"bomb", zeros(kShare + 1)}}, true), From::Server), "refused");
     EXPECT_FALSE(std::filesystem::exists(local));
+    // One that fails gives its share back. Its middle lies in what the entry packs to.
+    std::string damaged = ZipOf({{"damaged", zeros(kShare)}}, true);
+    damaged[damaged.size() / 2] ^= 1;
+    EXPECT_EQ(Extract(damaged, From::Server), "0/1 failed");
 
-    EXPECT_EQ(Extract(ZipOf({{"first", zeros(kShare / 2)}}, true)), "1/1 done");
-    EXPECT_EQ(Extract(ZipOf({{"second", zeros(kShare / 2)}}, true)), "1/1 done");
-    EXPECT_EQ(Extract(ZipOf({{"third", "x"}})), "refused");
+    EXPECT_EQ(Extract(ZipOf({{"first", zeros(kShare / 2)}}, true), From::Server), "1/1 done");
+    EXPECT_EQ(Extract(ZipOf({{"second", zeros(kShare / 2)}}, true), From::Server), "1/1 done");
+    EXPECT_EQ(Extract(ZipOf({{"third", "x"}}), From::Server), "refused");
     EXPECT_EQ(ContentOf(local + "third"), "missing");
+    // The application's own zips are not held to what the downloads left.
+    EXPECT_EQ(Extract(ZipOf({{"third", "x"}})), "1/1 done");
 }
 
 TEST_F(Unzipping, NoCutOrChangedByteGivesAWrongFile) {
