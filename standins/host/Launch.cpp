@@ -4,6 +4,8 @@
 #include "engine/packs/BuiltIn.h"
 #include "engine/packs/PackSet.h"
 #include "engine/platform/Paths.h"
+#include "engine/scene/World.h"
+#include "foundation/http/VisitWorkers.h"
 #include "foundation/util/Tools.h"
 #include "lobby/kit/SceneConstants.h"
 #include "lobby/scene/BLD_LogicMediator.h"
@@ -89,6 +91,10 @@ KinetUserLoginDataDef ReadLoginFile(const std::string& path) {
     } catch (const HostRecordError& error) {
         throw std::runtime_error(fmt::format("{} is not a login record: {}.", path, error.what()));
     }
+}
+
+bool AwaitsLobbyReply() {
+    return World::Current().Get<VisitWorkers>().JoinFinished() > 0;
 }
 
 void Launch(const LaunchOptions& options) {

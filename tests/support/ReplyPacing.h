@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/app/AppSettings.h"
-#include "engine/scene/World.h"
-#include "foundation/http/VisitWorkers.h"
+#include "standins/host/Launch.h"
 
 namespace billiards {
 
@@ -11,8 +10,7 @@ namespace billiards {
 /// time and a busy machine has the client's whole limit to answer. Packs also load at real time.
 inline int ReplyPacedSpeed(int speed) {
     const bool isLoadingPacks = AppSettings::Current().targetFrameRate <= 0;
-    const bool awaitsReply = World::Current().Get<VisitWorkers>().JoinFinished() > 0;
-    return isLoadingPacks || awaitsReply ? 1 : speed;
+    return isLoadingPacks || host::AwaitsLobbyReply() ? 1 : speed;
 }
 
 } // namespace billiards

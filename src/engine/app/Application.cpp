@@ -167,8 +167,10 @@ double Application::FramesPerSecond() const {
     const int target = AppSettings::Current().targetFrameRate;
     if (m_minimised)
         return kMinimisedPollsPerSecond;
-    if (m_options.speed)
-        return (target > 0 ? *m_options.speed : std::min(*m_options.speed, 1.0)) / kFixedFrameSeconds;
+    if (m_options.speed) {
+        const bool keepsRealTime = target <= 0 || (m_keepsRealTime && m_keepsRealTime());
+        return (keepsRealTime ? std::min(*m_options.speed, 1.0) : *m_options.speed) / kFixedFrameSeconds;
+    }
     return target > 0 ? target : AppSettings::kDefaultFrameRate;
 }
 

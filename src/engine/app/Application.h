@@ -4,6 +4,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 
+#include <functional>
+
 namespace engine {
 
 class AudioDevice;
@@ -58,6 +60,10 @@ public:
     /// Whether the script has run to its end; true without one.
     bool IsScriptDone() const;
 
+    /// While `condition` holds, a run with a speed keeps real time, as it does while packs load: for waits whose limit
+    /// runs on the clock, which the speed would shrink. It is asked before every frame, so it must be cheap.
+    void KeepRealTimeWhile(std::function<bool()> condition) { m_keepsRealTime = std::move(condition); }
+
     /// Swaps the screen's sides if it lies the other way, as turning a phone would.
     void SetOrientation(Orientation orientation);
     /// What the window's own buttons do.
@@ -79,6 +85,7 @@ private:
     std::unique_ptr<AudioDevice> m_audio;
     std::unique_ptr<Display> m_display;
     std::unique_ptr<World> m_world;
+    std::function<bool()> m_keepsRealTime;
     bool m_quitting = false;
     /// While the window is minimised: for how long.
     std::optional<Stopwatch> m_minimised;

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -59,14 +61,19 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 /// Keeps every library that the window brought in loaded for the life of the process. The thread sanitizer sets aside
 /// what Mesa's software renderer, which is built without it, calls on its own threads only while the renderer stays
 /// loaded; and the leak checker's scan of thread-local storage at exit faulted in processes that had unloaded them.
+/// The names are gathered first and opened after the walk: the walk holds a loader lock that `dlopen` takes in the
+/// other order, so opening inside it could deadlock with another thread's `dlopen`.
 void KeepWindowLibrariesLoaded() {
+    std::vector<std::string> names;
     dl_iterate_phdr(
-        [](dl_phdr_info* library, std::size_t, void*) {
+        [](dl_phdr_info* library, std::size_t, void* gathered) {
             if (*library->dlpi_name)
-                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                static_cast<std::vector<std::string>*>(gathered)->emplace_back(library->dlpi_name);
             return 0;
         },
-        nullptr);
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 #endif
 

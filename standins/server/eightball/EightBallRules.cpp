@@ -1,8 +1,7 @@
 #include "standins/server/eightball/EightBallRules.h"
 
-#include <algorithm>
+#include <array>
 #include <bit>
-#include <numeric>
 
 namespace billiards::server::eightball {
 namespace {
@@ -110,19 +109,6 @@ Verdict JudgeTimeOut(const State& state) {
     return {.next = PassTurn(state, state.cueBall == CueBall::Break ? CueBall::Break : CueBall::Anywhere),
             .foul = Foul::TimeOut,
             .streak = state.streak};
-}
-
-Rack ShuffledRack(std::mt19937& random) {
-    constexpr int kMiddle = 4;
-    constexpr int kLeftCorner = 10;
-    constexpr int kRightCorner = 14;
-    Rack rack{};
-    std::iota(rack.begin(), rack.end(), 1);
-    do {
-        std::ranges::shuffle(rack, random);
-        std::iter_swap(std::ranges::find(rack, 8), rack.begin() + kMiddle);
-    } while ((rack[kLeftCorner] < 8) == (rack[kRightCorner] < 8));
-    return rack;
 }
 
 } // namespace billiards::server::eightball

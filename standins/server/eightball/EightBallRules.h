@@ -1,9 +1,8 @@
 #pragma once
 
+#include "eightball/protocol/wire/EightBallRack.h"
 #include "standins/server/table/Shot.h"
 
-#include <array>
-#include <random>
 #include <string_view>
 
 namespace billiards::server::eightball {
@@ -46,10 +45,6 @@ struct Verdict {
 Verdict Judge(const State& state, const Shot& shot);
 Verdict JudgeTimeOut(const State& state);
 
-/// Ball ids from the apex backwards.
-using Rack = std::array<std::int8_t, 15>;
-
-/// The 8 lies in the middle, and one ball of each group in the rear corners.
-Rack ShuffledRack(std::mt19937& random);
+using Rack = EightBallRack;
 
 } // namespace billiards::server::eightball

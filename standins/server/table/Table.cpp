@@ -34,7 +34,7 @@ std::int8_t AfterGameOf(const Player& player) {
 std::unique_ptr<Referee> MakeReferee(int gameId, const Seats& seats, int breaker, std::mt19937& random) {
     if (gameId == kSnookerGameId)
         return std::make_unique<snooker::SnookerReferee>(seats, breaker);
-    return std::make_unique<eightball::EightBallReferee>(seats, breaker, eightball::ShuffledRack(random));
+    return std::make_unique<eightball::EightBallReferee>(seats, breaker, ShuffledRack(random));
 }
 
 /// Whoever did not break in their last game breaks this one, so that a player who meets one opponent after another

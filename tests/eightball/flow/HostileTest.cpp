@@ -9,14 +9,13 @@ constexpr float kEndless = std::numeric_limits<float>::infinity();
 
 // The wiretap forges what the stand-in server would never let through.
 struct Hostile : EightBallMatch {
-    /// Runs until the client has read all that was forged before: a remark of the opponent's forged after it shows.
+    /// Runs until the client has read all that was forged before: a level notice forged after it has been taken in.
+    /// The notice waits in the same queue as the relays, behind them, so it is read only when they have been; a chat
+    /// remark would not do, as remarks are never held back and are read before anything else.
     void AwaitAllRead() {
-        wire.Forge(AG_FactoryMessage::GAME_FACE_CHAT_MSG,
-                   FaceChatMsgDef{.SenderPos = static_cast<std::int8_t>(opponent.Seat()),
-                                  .ChatType = GameChatType::Quick,
-                                  .ChatIndex = 1,
-                                  .ReceiverPos = static_cast<std::int8_t>(1 - opponent.Seat())});
-        AwaitShown("Other_QuickWord");
+        const float marker = GDUtil::myPlay()->NowExp + 1;
+        wire.Forge(AG_FactoryMessage::GAME_UPDATE_LV_NOTICE, PlayerUpdateLvdDef{.fNowExp = marker});
+        Await("the notice forged last", [&] { return GDUtil::myPlay()->NowExp == marker; });
     }
 };
 

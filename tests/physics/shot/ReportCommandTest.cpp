@@ -16,7 +16,7 @@ TEST(ReportCommand, TakesAWholeNumberOfBreaksOrAsksForHelp) {
         int breaks;
     };
     const std::vector<Case> cases{
-        {{}, Report, 100},   {{"7"}, Report, 7},     {{"0"}, Report, 0},   {{"--help"}, Help, 100},
+        {{}, Report, 2000},  {{"7"}, Report, 7},     {{"0"}, Report, 0},   {{"--help"}, Help, 100},
         {{"-h"}, Help, 100}, {{"12x"}, Bad, 100},    {{"-3"}, Bad, 100},   {{""}, Bad, 100},
         {{"1.5"}, Bad, 100}, {{"7", "8"}, Bad, 100}, {{"help"}, Bad, 100},
     };

@@ -9,8 +9,9 @@ struct ReportCommand {
     enum class Kind { Report, Help, Bad };
 
     Kind kind = Kind::Report;
-    /// How many pool breaks to play: 100 unless given.
-    int breaks = 100;
+    /// How many pool breaks to play unless given: enough that chance moves the shares of rare outcomes, such as the 8
+    /// on the break, by less than a percentage point.
+    int breaks = 2000;
 };
 
 /// Reads the arguments after the program's name: none, one whole number of breaks, or --help.

@@ -1,5 +1,6 @@
 #include "tools/physics/laws/TableLaws.h"
 
+#include "eightball/protocol/wire/EightBallRack.h"
 #include "engine/core/Random.h"
 
 #include <fmt/core.h>
@@ -39,6 +40,8 @@ constexpr float kPottedPerBreak = 1, kLeastPottedPerBreak = 0.7f, kMostPottedPer
 /// The shares of strong breaks that pot the cue ball, and the 8.
 constexpr float kScratchesPerBreak = 0.1f, kEightsPerBreak = 0.04f;
 constexpr int kEightBallId = 8;
+/// Decides the racks, dealt as the game deals them.
+constexpr std::uint32_t kRackSeed = 2024;
 
 Vector3 OnCloth(const PhysicsTable& table, float x, float z) {
     return {x, table.Measures().BallHeight(), z};
@@ -143,9 +146,10 @@ float TextbookRestitution(float speed) {
 }
 
 float TextbookSideSpinDecay() {
-    // Spinning friction u_sp = (4/9) R, after Alciatore; the ball's radius cancels out of 5 u_sp g / 2R.
-    constexpr float kSpinningFrictionPerRadius = 4.0f / 9;
-    return 5 * kSpinningFrictionPerRadius * kGravity / 2;
+    // After Alciatore the spin falls at 5 u_sp g / 2R, where the spinning friction u_sp, a pure number, is 4/9 per
+    // metre of the radius. The radius cancels: 10/9 g per metre, 10.9 rad/s every second on any ball.
+    constexpr float kSpinningFrictionPerMetreOfRadius = 4.0f / 9;
+    return 5 * kSpinningFrictionPerMetreOfRadius * kGravity / 2;
 }
 
 float TextbookThrow(float slidingSpeed, float normalSpeed) {
@@ -326,15 +330,17 @@ float HalfBallTurn(TableKind kind, const TableTuning& tuning, float speed) {
 BreakResult Breaks(const TableTuning& tuning, int breaks) {
     PhysicsTable table(TableKind::Pool, tuning);
     Random random(2024);
+    std::mt19937 racks(kRackSeed);
     BreakResult result;
     for (int number = 0; number < breaks; ++number) {
-        table.Placement().Rack();
+        const EightBallRack rack = ShuffledRack(racks);
+        table.Placement().Rack(std::vector<int>(rack.begin(), rack.end()));
         table.Placement().PrepareTurn(false, false);
         // A player puts the cue ball a little off the spot and hits the apex ball a little off full.
         const Vector3 from =
             table.CueBall().Position() + Vector3(random.Range(-0.05f, 0.0f), 0, random.Range(-0.1f, 0.1f));
         table.CueBall().Body().SetPosition(from);
-        const Vector3 apex = table.GetBallByID(1)->Position();
+        const Vector3 apex = table.GetBallByID(rack.front())->Position();
         const Vector3 aimAt = apex + Vector3(0, 0, random.Range(-0.1f, 0.1f) * table.Measures().ballRadius);
         const Vector3 direction = (aimAt - from).WithY(0).Normalized();
         table.Shot().SetAimHitInfo(PredictAim(table, from, direction, 6).info);
@@ -414,15 +420,25 @@ void AddContactLaws(std::vector<Figure>& figures, TableKind kind, const TableTun
     }
 }
 
+/// Half the width of the 95% interval around a share measured in this many trials.
+float ShareMargin(float share, int trials) {
+    constexpr float kNormalQuantile = 1.96f;
+    return kNormalQuantile * std::sqrt(share * (1 - share) / static_cast<float>(trials));
+}
+
 void AddBreakLaws(std::vector<Figure>& figures, const TableTuning& tuning, int breaks) {
     const BreakResult result = Breaks(tuning, breaks);
     const std::string condition = fmt::format("{} full-power breaks", breaks);
+    // Shown, not held, so each says how far chance alone may have moved it.
+    const auto shown = [&](std::string_view what, float share) {
+        return fmt::format("{} potted, {}, +-{:.3f} (95%)", what, condition, ShareMargin(share, breaks));
+    };
     figures.push_back({"break", fmt::format("balls potted, {}", condition), kPottedPerBreak, result.potted,
                        kLeastPottedPerBreak, kMostPottedPerBreak, "per break"});
-    figures.push_back({"break", fmt::format("cue ball potted, {}", condition), kScratchesPerBreak, result.scratches, 0,
-                       0, "of the breaks", Basis::Shown});
-    figures.push_back({"break", fmt::format("8 potted, {}", condition), kEightsPerBreak, result.eights, 0, 0,
+    figures.push_back({"break", shown("cue ball", result.scratches), kScratchesPerBreak, result.scratches, 0, 0,
                        "of the breaks", Basis::Shown});
+    figures.push_back(
+        {"break", shown("8", result.eights), kEightsPerBreak, result.eights, 0, 0, "of the breaks", Basis::Shown});
 }
 
 std::string_view NameOf(Basis basis) {

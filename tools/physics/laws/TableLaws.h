@@ -95,7 +95,7 @@ struct BreakResult {
     /// The shares of breaks that pot the cue ball, and the 8.
     float scratches = 0, eights = 0;
 };
-/// Full-power breaks from a little around the usual spot.
+/// Full-power breaks of racks dealt as the game deals them, from a little around the usual spot.
 BreakResult Breaks(const TableTuning& tuning, int breaks);
 
 /// Every law on a table as it is tuned, with its tolerance; the break only with a count above 0.
