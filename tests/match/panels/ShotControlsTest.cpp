@@ -55,6 +55,18 @@ TEST_F(ShotControls, APressDoesNotSurviveTheEndOfItsTurn) {
     EXPECT_THAT(bus->shots, IsEmpty());
 }
 
+TEST_F(ShotControls, HidingTheWindowEndsAPullWithoutAShotAndTheNextPullShoots) {
+    Press(PowerPoint(0.8f));
+    app.SetMinimised(true);
+    EXPECT_EQ(slider->PowerPercent(), 0) << "the knob is back at rest";
+    Release();
+    app.SetMinimised(false);
+    EXPECT_THAT(bus->shots, IsEmpty());
+
+    Drag(PowerPoint(0.2f), PowerPoint(0.6f));
+    EXPECT_THAT(bus->shots, ElementsAre(FloatNear(0.6f, 1e-4f)));
+}
+
 TEST_F(ShotControls, TheGuideDecidesOnPressesAndItsShotsBypassTheBus) {
     wheel->Set3DStick(&stick);
     Guide guide;
