@@ -262,6 +262,12 @@ TEST_F(BallInHand, AMoveThatIsCutShortReportsNothing) {
     EXPECT_LT(GripDistanceFrom(start), 0.1);
 
     Press(start);
+    MoveTo({700, 300});
+    app.SetMinimised(true);
+    EXPECT_LT(GripDistanceFrom(start), 0.1) << "hiding the window";
+    app.SetMinimised(false);
+
+    Press(start);
     grip->SetTargetBall(nullptr);
     Release();
     EXPECT_FALSE(IsShown("BallMoveTouchPanel"));
@@ -269,7 +275,7 @@ TEST_F(BallInHand, AMoveThatIsCutShortReportsNothing) {
     camera->is3D = true;
     grip->SetTargetBall(controller.ball);
     Drag(start, {700, 300});
-    EXPECT_THAT(controller.calls, ElementsAre("lift", "drop", "lift"));
+    EXPECT_THAT(controller.calls, ElementsAre("lift", "drop", "lift", "drop", "lift"));
     EXPECT_THAT(Reports(), IsEmpty());
 }
 
