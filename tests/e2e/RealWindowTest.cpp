@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <semaphore>
 #include <thread>
@@ -98,7 +99,7 @@ TEST_F(RealWindow, ANewPlayerClicksThroughTheGuideAndBreaks) {
     Break(client, "eight-ball-2");
 }
 
-TEST_F(RealWindow, APullCutShortByHidingTheWindowShootsNothingAndTheNextPullShoots) {
+TEST_F(RealWindow, TheFirstPullAfterAReleaseLostWhileHiddenShoots) {
     LocalClient client(venue, "eight-ball-1", window);
     ClickThroughTheGuide();
     When("Match_Layer", [&](const Node&) { venue.AdmitAutomatic(venue.LoginOf("eight-ball-2")); });
@@ -106,13 +107,14 @@ TEST_F(RealWindow, APullCutShortByHidingTheWindowShootsNothingAndTheNextPullShoo
          [](const Node& slider) { VirtualDesktop::Do(MouseToRest(slider) + " mousedown 1" + MouseToFull(slider)); });
     Steps().push_back([] { return Input::Get().IsPointerDown(); });
     // Frames stop while the window is hidden, so another hand lets go and shows it again.
-    std::atomic<bool> back = false;
+    std::atomic<bool> back = false, heardTheHide = false;
     std::jthread away;
     Steps().push_back([&] {
         Node::Create("HideProbe")->AddComponent<HideProbe>();
         away = std::jthread([&] {
+            constexpr std::chrono::seconds kPatience{60};
             VirtualDesktop::Do("search --name '^Billiards$' windowunmap --sync");
-            HideProbe::hidden.acquire();
+            heardTheHide = HideProbe::hidden.try_acquire_for(kPatience);
             VirtualDesktop::Do("mouseup 1 search --name '^Billiards$' windowmap --sync");
             back = true;
         });
@@ -126,6 +128,7 @@ TEST_F(RealWindow, APullCutShortByHidingTheWindowShootsNothingAndTheNextPullShoo
     Steps().push_back([&] { return venue.Journal({"turn"}).size() > 1; });
 
     Play(client);
+    EXPECT_TRUE(heardTheHide);
     const nlohmann::json afterTheBreak = venue.Journal({"turn"})[1];
     EXPECT_EQ(afterTheBreak["shots"], 1);
     EXPECT_NE(afterTheBreak["foul"], "time-out");
