@@ -190,6 +190,8 @@ void Application::SetMinimised(bool minimised) {
     if (minimised == m_minimised.has_value())
         return;
     if (minimised) {
+        // The release of a press in progress will go to whatever is under the pointer then, not to this window.
+        Input::Get().LosePointer();
         m_minimised.emplace();
     } else {
         // The clock first: on regaining focus the game asks how long it was away.

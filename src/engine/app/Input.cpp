@@ -26,8 +26,18 @@ bool Input::Happened(InputEvent::Type type) const {
     return std::ranges::find(m_thisFrame, type, &InputEvent::type) != m_thisFrame.end();
 }
 
+void Input::LosePointer() {
+    HandOver();
+    m_down = false;
+    PointerSystem::Get().LosePointer();
+}
+
 void Input::OnFrameBegin() {
     m_thisFrame.clear();
+    HandOver();
+}
+
+void Input::HandOver() {
     for (InputEvent& event : std::exchange(m_queue, {})) {
         if (m_filter && m_filter(event))
             continue;

@@ -21,10 +21,15 @@ public:
     bool PointerWentDown() const { return Happened(InputEvent::Type::PointerDown); }
     bool PointerWentUp() const { return Happened(InputEvent::Type::PointerUp); }
 
+    /// For a window that has lost the pointer, as a hidden one does: hands on what came before, then ends the press at
+    /// once, cancelled (see PointerSystem::LosePointer). Releases that follow belong to that press and change nothing.
+    void LosePointer();
+
     void OnFrameBegin() override;
 
 private:
     bool Happened(InputEvent::Type type) const;
+    void HandOver();
     void Track(const InputEvent& event);
 
     std::function<bool(const InputEvent&)> m_filter;

@@ -1,6 +1,7 @@
 #include "engine/app/Window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <fmt/core.h>
 
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
@@ -57,6 +58,16 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     return found == kKeys.end() ? std::nullopt : std::optional(found->second);
 }
 
+/// Where the display server saw the left button go down, in window pixels, if the message tells of that.
+std::optional<std::pair<int, int>> LeftPressIn(const SDL_SysWMmsg& message) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (message.subsystem == SDL_SYSWM_X11 && message.msg.x11.event.type == ButtonPress &&
+        message.msg.x11.event.xbutton.button == Button1)
+        return std::pair(message.msg.x11.event.xbutton.x, message.msg.x11.event.xbutton.y);
+#endif
+    return std::nullopt;
+}
+
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
 /// Keeps every library that the window brought in loaded for the life of the process. The thread sanitizer sets aside
 /// what Mesa's software renderer, which is built without it, calls on its own threads only while the renderer stays
@@ -89,6 +100,8 @@ Window::Video::Video(Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         ThrowVideoError(kind == Kind::Offscreen ? "draw without a window" : "find a display");
+    // For the presses that SDL drops: see Window::Poll.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 Window::Video::~Video() {
@@ -149,9 +162,17 @@ WindowEvents Window::Poll() {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                events.input.push_back({event.button.state == SDL_PRESSED ? Type::PointerDown : Type::PointerUp,
-                                        ToScreen(event.button.x, event.button.y)});
+            if (event.button.button != SDL_BUTTON_LEFT)
+                break;
+            m_sdlHoldsLeft = event.button.state == SDL_PRESSED;
+            events.input.push_back(
+                {m_sdlHoldsLeft ? Type::PointerDown : Type::PointerUp, ToScreen(event.button.x, event.button.y)});
+            break;
+        case SDL_SYSWMEVENT:
+            // A release that happens while the window is hidden never reaches it, so SDL goes on counting the button as
+            // held and drops the next press as no change. The display server's own report of it comes first.
+            if (const auto press = LeftPressIn(*event.syswm.msg); press && m_sdlHoldsLeft)
+                events.input.push_back({Type::PointerDown, ToScreen(press->first, press->second)});
             break;
         case SDL_MOUSEWHEEL: events.input.push_back({.type = Type::Scroll, .scroll = event.wheel.preciseY}); break;
         case SDL_KEYDOWN:

@@ -49,6 +49,8 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
     std::optional<bool> m_sync;
+    /// What SDL's own events last said of the left button.
+    bool m_sdlHoldsLeft = false;
 };
 
 } // namespace engine

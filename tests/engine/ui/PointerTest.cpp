@@ -8,7 +8,7 @@ namespace {
 
 class PointerTest : public UIFixture {
 public:
-    /// Notes what the node's trigger hears.
+    /// Notes what the node's trigger hears; a cancelled up as "cancel".
     void Listen(const Handle<Node>& node) {
         using enum UIEventType;
         constexpr std::pair<UIEventType, const char*> kWords[] = {{PointerDown, "down"},   {PointerUp, "up"},
@@ -16,7 +16,9 @@ public:
                                                                   {Drag, "drag"},          {EndDrag, "end"}};
         for (const auto& [type, word] : kWords) {
             node->GetOrAddComponent<EventTrigger>()->On(type).Add(
-                nullptr, [this, line = node->Name() + ":" + word + " "](const PointerEventData&) { m_heard += line; });
+                nullptr, [this, type, name = node->Name(), word = std::string(word)](const PointerEventData& event) {
+                    m_heard += name + ":" + (type == PointerUp && event.cancelled ? "cancel" : word) + " ";
+                });
         }
     }
     std::string Heard() { return std::exchange(m_heard, {}); }
@@ -72,7 +74,26 @@ TEST_F(PointerTest, APressBubblesAndKeepsItsNode) {
 
     Press({0, 0});
     Press({0, 0});
-    EXPECT_EQ(Heard(), "A:down A:up A:down ") << "a lost release is made up for, without a click";
+    EXPECT_EQ(Heard(), "A:down A:cancel A:down ") << "a lost release is made up for, without a click";
+}
+
+TEST_F(PointerTest, LosingThePointerEndsThePressAtOnceAndTheNextOneStartsClean) {
+    const Handle<Node> a = Show(R"({"name": "A", "size": 100, "Image": {}})");
+    Listen(a);
+    Press({0, 0});
+    MoveTo({200, 0});
+    Heard();
+    PointerSystem::Get().LosePointer();
+    EXPECT_EQ(Heard(), "A:cancel A:end ");
+    Release({200, 0});
+    EXPECT_EQ(Heard(), "") << "the release that comes late";
+
+    PointerSystem::Get().PointerDown(ScreenCenterOf(*a));
+    PointerSystem::Get().LosePointer();
+    EXPECT_EQ(Heard(), "A:down A:cancel ") << "what came before the loss goes first, and nothing is clicked";
+    Press({0, 0});
+    Release({0, 0});
+    EXPECT_EQ(Heard(), "A:down A:up A:click ");
 }
 
 TEST_F(PointerTest, ADragByAnOuterNodeCancelsTheClick) {

@@ -55,6 +55,18 @@ TEST_F(ShotControls, APressDoesNotSurviveTheEndOfItsTurn) {
     EXPECT_THAT(bus->shots, IsEmpty());
 }
 
+TEST_F(ShotControls, HidingTheWindowEndsAPullWithoutAShotAndTheNextPullShoots) {
+    Press(PowerPoint(0.8f));
+    app.SetMinimised(true);
+    EXPECT_EQ(slider->PowerPercent(), 0) << "the knob is back at rest";
+    Release();
+    app.SetMinimised(false);
+    EXPECT_THAT(bus->shots, IsEmpty());
+
+    Drag(PowerPoint(0.2f), PowerPoint(0.6f));
+    EXPECT_THAT(bus->shots, ElementsAre(FloatNear(0.6f, 1e-4f)));
+}
+
 TEST_F(ShotControls, TheGuideDecidesOnPressesAndItsShotsBypassTheBus) {
     wheel->Set3DStick(&stick);
     Guide guide;
@@ -250,6 +262,12 @@ TEST_F(BallInHand, AMoveThatIsCutShortReportsNothing) {
     EXPECT_LT(GripDistanceFrom(start), 0.1);
 
     Press(start);
+    MoveTo({700, 300});
+    app.SetMinimised(true);
+    EXPECT_LT(GripDistanceFrom(start), 0.1) << "hiding the window";
+    app.SetMinimised(false);
+
+    Press(start);
     grip->SetTargetBall(nullptr);
     Release();
     EXPECT_FALSE(IsShown("BallMoveTouchPanel"));
@@ -257,7 +275,7 @@ TEST_F(BallInHand, AMoveThatIsCutShortReportsNothing) {
     camera->is3D = true;
     grip->SetTargetBall(controller.ball);
     Drag(start, {700, 300});
-    EXPECT_THAT(controller.calls, ElementsAre("lift", "drop", "lift"));
+    EXPECT_THAT(controller.calls, ElementsAre("lift", "drop", "lift", "drop", "lift"));
     EXPECT_THAT(Reports(), IsEmpty());
 }
 

@@ -77,13 +77,22 @@ void PointerSystem::SetSelected(Handle<Node> node) {
         Send(node, UIEventType::Select);
 }
 
+void PointerSystem::LosePointer() {
+    Deliver();
+    Cancel();
+}
+
 void PointerSystem::OnFrameBegin() {
-    m_queueEndsWithMove = false;
-    for (const auto& input : std::exchange(m_queue, {}))
-        Guarded(input);
+    Deliver();
     if (m_selected && !m_selected->IsActiveInHierarchy())
         m_selected = nullptr;
     Send(m_selected, UIEventType::UpdateSelected);
+}
+
+void PointerSystem::Deliver() {
+    m_queueEndsWithMove = false;
+    for (const auto& input : std::exchange(m_queue, {}))
+        Guarded(input);
 }
 
 void PointerSystem::Enqueue(std::function<void()> input) {
@@ -134,8 +143,7 @@ void PointerSystem::FollowDrag() {
 
 void PointerSystem::Press() {
     // A release can get lost, as when the window is hidden in mid-press.
-    m_clickNode = nullptr;
-    Release();
+    Cancel();
 
     const Handle<Node> hit = m_pointer.hitNode;
     m_isDown = true;
@@ -153,14 +161,25 @@ void PointerSystem::Release() {
     if (!std::exchange(m_isDown, false))
         return;
     Send(m_pointer.pressNode, UIEventType::PointerUp);
-    if (m_clickNode && m_clickNode == Bubble(m_pointer.hitNode, UIEventType::PointerClick))
-        Send(m_clickNode, UIEventType::PointerClick);
-    else if (m_pointer.dragging)
-        Send(Bubble(m_pointer.hitNode, UIEventType::Drop), UIEventType::Drop);
+    if (!m_pointer.cancelled)
+        ClickOrDrop();
     if (m_pointer.dragging)
         Send(m_pointer.dragNode, UIEventType::EndDrag);
     m_pointer.dragging = false;
     m_pointer.pressNode = m_pointer.dragNode = m_clickNode = nullptr;
+}
+
+void PointerSystem::ClickOrDrop() {
+    if (m_clickNode && m_clickNode == Bubble(m_pointer.hitNode, UIEventType::PointerClick))
+        Send(m_clickNode, UIEventType::PointerClick);
+    else if (m_pointer.dragging)
+        Send(Bubble(m_pointer.hitNode, UIEventType::Drop), UIEventType::Drop);
+}
+
+void PointerSystem::Cancel() {
+    m_pointer.cancelled = true;
+    Release();
+    m_pointer.cancelled = false;
 }
 
 void PointerSystem::HandleKey(UIKey key) {

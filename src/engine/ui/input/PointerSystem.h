@@ -10,7 +10,8 @@ namespace engine {
 ///
 /// Drag and up go to the node that took the press, wherever the pointer has gone. Up comes before click, and a click
 /// needs press and release on the same handler. When another node takes the drag, as a scroll view does from a
-/// button, the pressed node gets its up at once and no click.
+/// button, the pressed node gets its up at once and no click. A press whose release never came, because the window lost
+/// the pointer, ends cancelled.
 class PointerSystem : public Service {
 public:
     static constexpr float kDragThresholdPixels = 6;
@@ -33,15 +34,22 @@ public:
     /// Sends Deselect and Select at once; null selects nothing.
     void SetSelected(Handle<Node> node);
 
+    /// For a window that has lost the pointer, as a hidden one does: hands on the input queued so far, then ends the
+    /// press at once, as a release would, with `cancelled` set. Nothing is clicked or dropped.
+    void LosePointer();
+
     void OnFrameBegin() override;
 
 private:
     void Enqueue(std::function<void()> input);
+    void Deliver();
     void MoveTo(Vector2 position);
     void UpdateHover();
     void FollowDrag();
     void Press();
     void Release();
+    void ClickOrDrop();
+    void Cancel();
     void HandleKey(UIKey key);
     void Send(const Handle<Node>& node, UIEventType type) const;
     Handle<UIEventHandler> TextEditor() const;

@@ -39,6 +39,9 @@ struct PointerEventData {
     Vector2 moveDirection;
     /// The press has moved further than the drag threshold.
     bool dragging = false;
+    /// The press ended without the finger lifting, as when the window was hidden in mid-press. What acts on a release
+    /// should let this one go: the player chose nothing.
+    bool cancelled = false;
     /// The node of the topmost graphic under the pointer.
     Handle<Node> hitNode;
     /// The nodes that took the press and the drag.

@@ -63,7 +63,10 @@ void BallMoveTouchLayer::EventTrigger_OnDrag(const PointerEventData& eventData) 
     m_goIconPosIllegal->SetActive(!legal);
 }
 
-void BallMoveTouchLayer::EventTrigger_OnPointerUp(const PointerEventData&) {
+void BallMoveTouchLayer::EventTrigger_OnPointerUp(const PointerEventData& eventData) {
+    // A move cut short, as by hiding the window, puts the ball back and reports nothing, as at the end of the turn.
+    if (eventData.cancelled)
+        return CheckPosWhenTimeOut();
     if (!std::exchange(m_bPointerDown, false) || !m_goTarget)
         return;
     EndMove(*m_goTarget, m_posPointerDown);

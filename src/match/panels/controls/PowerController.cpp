@@ -41,8 +41,9 @@ void PowerController::EventTrigger_OnDrag(const PointerEventData& eventData) {
         FollowFinger(eventData.position);
 }
 
-void PowerController::EventTrigger_OnPointerUp(const PointerEventData&) {
-    if (m_bPointerDown)
+void PowerController::EventTrigger_OnPointerUp(const PointerEventData& eventData) {
+    // A press cut short, as by hiding the window, is no shot: the player let go of nothing.
+    if (m_bPointerDown && !eventData.cancelled)
         Release(m_fPowerPercent);
     ResetPowerPos();
 }
