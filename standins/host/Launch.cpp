@@ -12,6 +12,8 @@
 #include "resources/packs/PVN_AssetLoadXmlMode.h"
 #include "shell/data/GameDefine.h"
 #include "shell/host/AppBackCocosManager.h"
+#include "shell/net/BaseGameLogicCommand.h"
+#include "shell/net/BaseGameLogicCommand.h"
 #include "shell/start/AppDelegate.h"
 #include "standins/host/DesktopHost.h"
 #include "standins/host/Libraries.h"
@@ -95,6 +97,10 @@ KinetUserLoginDataDef ReadLoginFile(const std::string& path) {
 
 bool AwaitsLobbyReply() {
     return World::Current().Get<VisitWorkers>().JoinFinished() > 0;
+}
+
+bool AwaitsPeer() {
+    return AwaitsLobbyReply() || BaseGameLogicCommand::IsAnyProbeUnanswered();
 }
 
 void Launch(const LaunchOptions& options) {

@@ -23,6 +23,9 @@ KinetUserLoginDataDef ReadLoginFile(const std::string& path);
 /// Whether a lobby request is on its way. Its time limit runs on the clock, so a client that runs faster than real time
 /// should keep real time meanwhile, or a busy machine would not have the whole limit to answer.
 bool AwaitsLobbyReply();
+/// The same, or a game server's answer to a probe of the line: a client that runs faster than real time keeps real
+/// time while either is awaited.
+bool AwaitsPeer();
 
 /// Starts a fresh client in the current Application and its persistent data folder: installs the packs, plugs in the
 /// DesktopHost and asks for the first scene. Throws std::runtime_error with a sentence for the user.

@@ -59,7 +59,7 @@ void PrepareClient(Arguments& arguments) {
 
 void StartClient(std::optional<Application>& application, const Arguments& arguments) {
     application.emplace(arguments.app);
-    application->KeepRealTimeWhile(AwaitsLobbyReply);
+    application->KeepRealTimeWhile(AwaitsPeer);
     Launch(arguments.launch);
     if (arguments.automatic)
         StartAutomaticPlayer(arguments.seed.value_or(Random::Shared().Next()), arguments.strong);

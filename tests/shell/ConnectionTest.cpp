@@ -179,6 +179,27 @@ TEST_F(Connection, TheThirdUnansweredProbeCloses) {
     EXPECT_FALSE(main.connected || second.connected);
 }
 
+TEST_F(Connection, TheWorldKnowsOfAProbeAwaitingItsAnswerUntilItComesTheTestStopsOrTheCommandGoes) {
+    Link();
+    command->StartNetTest(5, 3);
+    std::vector<bool> awaits;
+    const auto note = [&] { awaits.push_back(BaseGameLogicCommand::IsAnyProbeUnanswered()); };
+    note();
+    TickAfter(6);
+    note();
+    TickAfter(6);
+    Receive(FactoryMessage::NETWORK_TEST_MSG, NetWorkTestDef{.Type = 0});
+    note();
+    TickAfter(6);
+    command->StopNetTest();
+    note();
+    command->StartNetTest(5, 3);
+    TickAfter(6);
+    command->GetNode().DestroyNow();
+    note();
+    EXPECT_THAT(awaits, ElementsAre(false, true, false, false, false));
+}
+
 TEST_F(Connection, ARedirectMovesTheMainTransportAndLaterReconnectsGoThereToo) {
     Receive(FactoryMessage::CENTER_CLIENT_GET_CSERVER_LIST_MSG, CenterServerResDef{.iNum = 1},
             ClientServerInfoDef{0x0100007F, 5000, 0x0500000A, 6000});

@@ -207,7 +207,7 @@ void AG_LogicCommand::HandleOtherLeave(int leaveState, int serverTablePos) {
 void AG_LogicCommand::HandleNetTest(const NetWorkTestDef& answer) {
     if (answer.Type != kProbe)
         return;
-    m_iTestNetCount = 0;
+    SetUnansweredProbes(0);
     m_iTestNetGetTime = NowMilliseconds();
     BaseGameSendMsg::SendTestNetReq(GDUtil::globalParams()->m_strMainKey, kProbeAcknowledgement);
     InsideMsgUtil::SendInsideMsg(AG_GameDefine::TEST_NET_NOTICE, m_iTestNetGetTime - m_iTestNetSendTime);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/scene/World.h"
 #include "foundation/dispatch/DispatcherUtil.h"
 #include "foundation/util/Tools.h"
 #include "foundation/wire/FactoryMessage.h"
@@ -9,6 +10,12 @@
 #include "shell/net/BaseGameSendMsg.h"
 
 namespace billiards {
+
+/// How many commands of a world wait for the answer to a probe.
+struct BaseGameLogicCommand::UnansweredProbes : Service {
+    int commands = 0;
+};
+
 namespace {
 
 constexpr float kShortestProbeSeconds = 0.5f;
@@ -75,14 +82,14 @@ void BaseGameLogicCommand::StartNetTest(float fTime, int iMaxKickCount) {
     if (fTime > kShortestProbeSeconds && iMaxKickCount > 0) {
         m_iTestNetSendTime = 0;
         m_fTestNetTime = fTime;
-        m_iTestNetCount = 0;
+        SetUnansweredProbes(0);
         m_iKickMaxCount = iMaxKickCount;
     }
 }
 
 void BaseGameLogicCommand::StopNetTest() {
     m_fTestNetTime = 0;
-    m_iTestNetCount = 0;
+    SetUnansweredProbes(0);
 }
 
 void BaseGameLogicCommand::CloseConnect() {
@@ -130,13 +137,28 @@ bool BaseGameLogicCommand::IsProbeDue() const {
 void BaseGameLogicCommand::SendProbe() {
     BaseGameSendMsg::SendTestNetReq(GDUtil::globalParams()->m_strMainKey, NetWorkTestDef::kProbe);
     m_iTestNetSendTime = NowMilliseconds();
-    ++m_iTestNetCount;
+    SetUnansweredProbes(m_iTestNetCount + 1);
+}
+
+void BaseGameLogicCommand::SetUnansweredProbes(int count) {
+    if ((m_iTestNetCount > 0) != (count > 0))
+        World::Current().Get<UnansweredProbes>().commands += count > 0 ? 1 : -1;
+    m_iTestNetCount = count;
+}
+
+bool BaseGameLogicCommand::IsAnyProbeUnanswered() {
+    return World::Current().Get<UnansweredProbes>().commands > 0;
+}
+
+void BaseGameLogicCommand::OnDestroy() {
+    // Services outlive the nodes of their world.
+    SetUnansweredProbes(0);
 }
 
 void BaseGameLogicCommand::HandleProbeAnswer(ByteView pMsg) {
     if (XConvert::ToObject<NetWorkTestDef>(pMsg).Type != NetWorkTestDef::kProbe)
         return;
-    m_iTestNetCount = 0;
+    SetUnansweredProbes(0);
     m_iTestNetGetTime = NowMilliseconds();
     Log::Info("m_iTestNetGetTime={}", m_iTestNetGetTime - m_iTestNetSendTime);
     BaseGameSendMsg::SendTestNetReq(GDUtil::globalParams()->m_strMainKey, NetWorkTestDef::kAcknowledgement);

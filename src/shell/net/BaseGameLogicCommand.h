@@ -34,6 +34,12 @@ public:
     virtual void CallBackAuthenResOK() {}
     virtual void HandleServiceReloadNotice();
 
+    /// Whether a probe of the current world waits for its answer. The answer's limit runs on the clock, so a host
+    /// that runs faster than real time keeps real time meanwhile, or a busy machine would not have the whole limit.
+    static bool IsAnyProbeUnanswered();
+
+    void OnDestroy() override;
+
 protected:
     /// The UTC clock.
     static std::int64_t NowSeconds();
@@ -44,6 +50,8 @@ protected:
     bool IsProbeDue() const;
     /// Sends a probe and counts it.
     void SendProbe();
+    /// The only writer of m_iTestNetCount.
+    void SetUnansweredProbes(int count);
 
     bool m_bLinkSuccess = false;
     /// Of the last keep-alive, in seconds.
@@ -53,11 +61,13 @@ protected:
     std::int64_t m_iTestNetGetTime = 0;
     /// Seconds between probes; 0 while the test is off.
     float m_fTestNetTime = 0;
-    /// Probes since the last answer.
+    /// Probes since the last answer; SetUnansweredProbes writes it.
     int m_iTestNetCount = 0;
     int m_iKickMaxCount = 0;
 
 private:
+    struct UnansweredProbes;
+
     void HandleProbeAnswer(ByteView pMsg);
     void FollowRedirect(ByteView pMsg);
     void StoreAuthenResult(ByteView pMsg);
