@@ -13,7 +13,6 @@
 #include "shell/data/GameDefine.h"
 #include "shell/host/AppBackCocosManager.h"
 #include "shell/net/BaseGameLogicCommand.h"
-#include "shell/net/BaseGameLogicCommand.h"
 #include "shell/start/AppDelegate.h"
 #include "standins/host/DesktopHost.h"
 #include "standins/host/Libraries.h"
