@@ -450,7 +450,7 @@ TEST_P(HostileDns, NeitherSwellsTheClientNorFloodsItsLog) {
 #endif
     // A lobby reply may have 4 MB, and the loopback holds a few more that the client never reads.
     constexpr std::size_t kMostBytesTaken = std::size_t{16} << 20;
-    // An answer is taken whole, then read a few times over.
+    // An answer is taken whole, then read a few times over; every address of it is kept, with a few bytes beside.
     constexpr long kMostMegabytesOfAnAnswer = 16;
     // A whole start, of which one answer may add a few kB.
     constexpr std::size_t kMostLogBytes = std::size_t{1} << 20;

@@ -12,6 +12,7 @@
 #include "foundation/wire/ServiceSettings.h"
 
 #include <algorithm>
+#include <array>
 
 #include <arpa/inet.h>
 
@@ -38,23 +39,27 @@ Routine QueryDns(std::string url, std::size_t shortest, std::optional<std::strin
 /// The part of an answer as an IPv4 address in dotted decimal or an IPv6 address, with blanks and line ends around it
 /// allowed: nothing else can go into the Host header or be connected to. A control byte left inside is refused before
 /// the address parser sees it, which would stop at a NUL and let the bytes after it pass.
-std::optional<std::string> UsableAddress(std::string_view part) {
-    const std::string address(Trim(part));
-    if (std::ranges::any_of(address, IsControlByte))
+std::optional<std::string_view> UsableAddress(std::string_view part) {
+    const std::string_view address = Trim(part);
+    // Longer than any address text, with room for its end.
+    std::array<char, 64> text{};
+    if (address.size() >= text.size() || std::ranges::any_of(address, IsControlByte))
         return std::nullopt;
+    std::ranges::copy(address, text.begin());
     in6_addr bytes{};
-    if (inet_pton(AF_INET, address.c_str(), &bytes) != 1 && inet_pton(AF_INET6, address.c_str(), &bytes) != 1)
+    if (inet_pton(AF_INET, text.data(), &bytes) != 1 && inet_pton(AF_INET6, text.data(), &bytes) != 1)
         return std::nullopt;
     return address;
 }
 
-/// Calls back with each part between the separators, in order, without copying the answer part by part.
-template <class OnPart>
-void ForEachPart(std::string_view answer, OnPart onPart) {
+/// Calls back with each usable address between the separators, in order, without copying the answer part by part.
+template <class OnAddress>
+void ForEachAddress(std::string_view answer, OnAddress onAddress) {
     constexpr char kSeparator = ';';
     for (std::size_t start = 0; start <= answer.size();) {
         const std::size_t end = std::min(answer.find(kSeparator, start), answer.size());
-        onPart(answer.substr(start, end - start));
+        if (const std::optional<std::string_view> address = UsableAddress(answer.substr(start, end - start)))
+            onAddress(*address);
         start = end + 1;
     }
 }
@@ -64,7 +69,7 @@ void ForEachPart(std::string_view answer, OnPart onPart) {
 Routine HttpDns::GetDPlusIPArr(std::string host, std::function<void()> onAnswer) {
     const ServiceSettings settings = ServiceSettings::Current();
     if (const auto preset = m_dicDPlusIPS.find(host); preset != m_dicDPlusIPS.end())
-        m_lisDplusIPS.push_back(preset->second);
+        m_lisDplusIPS.Add(preset->second);
     if (HasAddresses() || settings.httpDnsAddress.empty()) {
         onAnswer();
         co_return;
@@ -96,31 +101,32 @@ Routine HttpDns::GetDPlusIPArr(std::string host, std::function<void()> onAnswer)
 }
 
 void HttpDns::AddAddresses(const std::string& answer) {
+    // Counted first, so that the list takes its room at once and no more.
+    std::size_t addresses = 0;
+    std::size_t bytes = 0;
+    ForEachAddress(answer, [&](std::string_view address) {
+        ++addresses;
+        bytes += address.size();
+    });
+    m_lisDplusIPS.Reserve(addresses, bytes);
+
     const std::string shownAnswer = FieldForLogLine(answer);
     std::size_t added = 0;
-    std::size_t leftOut = 0;
-    ForEachPart(answer, [&](std::string_view part) {
-        std::optional<std::string> address = UsableAddress(part);
-        if (!address)
-            return;
-        if (added == kMostAddressesOfAnAnswer) {
-            ++leftOut;
-            return;
-        }
-        ++added;
-        m_lisDplusIPS.push_back(std::move(*address));
-        Log::Info("dplus:{} add:{}", shownAnswer, m_lisDplusIPS.back());
+    ForEachAddress(answer, [&](std::string_view address) {
+        m_lisDplusIPS.Add(address);
+        if (++added <= kMostAddressesLogged)
+            Log::Info("dplus:{} add:{}", shownAnswer, address);
     });
-    if (leftOut > 0)
-        Log::Info("dplus: {} more addresses left out, beyond the {} that one answer may add", leftOut,
-                  kMostAddressesOfAnAnswer);
+    if (added > kMostAddressesLogged)
+        Log::Info("dplus: {} more addresses added, beyond the {} logged one by one", added - kMostAddressesLogged,
+                  kMostAddressesLogged);
 }
 
 std::string HttpDns::GetDplusIp() const {
     if (!HasAddresses())
         return "";
     Random random(static_cast<std::uint64_t>(Clock::LocalSeconds()) % 60);
-    return m_lisDplusIPS[random.Next() % m_lisDplusIPS.size()];
+    return std::string(m_lisDplusIPS[random.Next() % m_lisDplusIPS.Size()]);
 }
 
 std::string HttpDns::DesEcbPKCS7Encrypt(const std::string& key, const std::string& str) {

@@ -2,21 +2,20 @@
 
 #include "engine/scene/Routine.h"
 #include "foundation/Engine.h"
+#include "foundation/http/AddressList.h"
 
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace billiards {
 
 /// The lobby service's addresses as the HTTP-DNS service of the ServiceSettings knows them. They never expire.
 class HttpDns {
 public:
-    /// The most addresses that one answer adds; the rest are counted on one log line. A name service answers with a
-    /// handful: far more is a flood, and each address taken is a log line and a place in the list for the transport's
-    /// life.
-    static constexpr std::size_t kMostAddressesOfAnAnswer = 16;
+    /// The most addresses of one answer that are logged one by one; the rest are all taken too, and counted on one
+    /// line. A name service answers with a handful, but the size of an answer is all that bounds their number.
+    static constexpr std::size_t kMostAddressesLogged = 16;
 
     /// Addresses by host name that need no lookup.
     void SetPresets(std::map<std::string, std::string> dicDPlusIP) { m_dicDPlusIPS = std::move(dicDPlusIP); }
@@ -25,7 +24,7 @@ public:
     /// a failure ends it quietly.
     Routine GetDPlusIPArr(std::string host, std::function<void()> onAnswer);
 
-    bool HasAddresses() const { return !m_lisDplusIPS.empty(); }
+    bool HasAddresses() const { return !m_lisDplusIPS.Empty(); }
     /// One of the addresses, the same throughout a second; empty when none is known.
     std::string GetDplusIp() const;
 
@@ -38,7 +37,7 @@ private:
     void AddAddresses(const std::string& answer);
 
     std::map<std::string, std::string> m_dicDPlusIPS;
-    std::vector<std::string> m_lisDplusIPS;
+    AddressList m_lisDplusIPS;
 };
 
 } // namespace billiards

@@ -11,14 +11,20 @@
 #include "tests/support/WireTesting.h"
 
 #include <cmath>
+#include <set>
+
+#include <fmt/ranges.h>
 
 namespace billiards {
 namespace {
 
+using testing::AnyOfArray;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSubsetOf;
 using testing::Not;
 using testing::StartsWith;
 
@@ -340,7 +346,36 @@ TEST_F(HttpDnsLookup, TheAnswerIsLoggedCutAndOnOneLineForEachAddress) {
     }
 }
 
-TEST_F(HttpDnsLookup, AnAnswerOfThousandsOfAddressesAddsAFewAndLogsTheRestOnOneLine) {
+TEST_F(HttpDnsLookup, EveryAddressOfAnAnswerIsTakenInOrderHoweverManyItHas) {
+    AddressHook::GetIpAddrInfo = [](const std::string&) { return std::string("127.0.0.1&vip4"); };
+    std::vector<std::string> addresses;
+    for (int address = 1; address <= 20; ++address)
+        addresses.push_back(fmt::format("10.0.0.{}", address));
+    Connect(false);
+    AnswerQuery(kUnavailable);
+    AnswerQuery(Ok(fmt::format("{}", fmt::join(addresses, ";"))));
+    AwaitLookup();
+    // The first try goes to the host name; once an address has answered, the next request starts with one.
+    answer = [&](const Request&) { return requests.size() == 1 ? kUnavailable : Ok("AQID"); };
+    Send();
+    RunFor(6);
+    ASSERT_EQ(requests.size(), 2u);
+
+    // Each second of the minute picks its own address.
+    constexpr double kStartOfAMinute = 60.0 * 0x1000000;
+    std::set<std::string> reached;
+    for (int second = 0; second < 60; ++second) {
+        Clock::SetUtcSeconds(kStartOfAMinute + second - (Clock::LocalSeconds() - Clock::UtcSeconds()));
+        Send();
+        RunFor(0.5);
+        reached.insert(requests.back().Host());
+    }
+    EXPECT_EQ(requests.size(), 62u);
+    EXPECT_THAT(reached, IsSubsetOf(addresses));
+    EXPECT_THAT(reached, Contains(AnyOfArray(addresses.begin() + HttpDns::kMostAddressesLogged, addresses.end())));
+}
+
+TEST_F(HttpDnsLookup, AnAnswerOfThousandsOfAddressesLogsAFewAndCountsTheRestOnOneLine) {
     const std::string controlBytes = std::string(250, '\x01') + ";";
     std::string addresses;
     for (int address = 0; address < 100; ++address)
@@ -362,10 +397,10 @@ TEST_F(HttpDnsLookup, AnAnswerOfThousandsOfAddressesAddsAFewAndLogsTheRestOnOneL
         if (entry.message.starts_with("dplus:"))
             logBytes += entry.message.size();
     }
-    ASSERT_EQ(added.size(), HttpDns::kMostAddressesOfAnAnswer);
+    ASSERT_EQ(added.size(), HttpDns::kMostAddressesLogged);
     for (std::size_t address = 0; address < added.size(); ++address)
         EXPECT_EQ(added[address], fmt::format("10.0.0.{}", address));
-    EXPECT_TRUE(log.Contains(fmt::format("dplus: {} more addresses left out", 100 + rest - added.size())));
+    EXPECT_TRUE(log.Contains(fmt::format("dplus: {} more addresses added", 100 + rest - added.size())));
     // Each line shows at most the start of the answer, its control bytes four times as long.
     EXPECT_LT(logBytes, (added.size() + 1) * 5 * kLoggedFieldBytes);
 }
