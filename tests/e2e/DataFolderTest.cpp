@@ -164,12 +164,15 @@ void PrintTo(const LobbyZipSpoiling& spoiling, std::ostream* out) {
 
 using SpoiledLobbyZips = TestWithParam<LobbyZipSpoiling>;
 
-// What the zips of a start bring in counts against the start, and only the packs that the lists name stay.
-TEST_P(SpoiledLobbyZips, KeepTheDataFolderToThePacksAndLetTheGenuineZipsIn) {
+// Every entry of a zip comes in and stays, and what the zips of a start bring in counts against that start: a zip
+// beyond what is left is refused, its packs come one by one, and a later start lets it in.
+TEST_P(SpoiledLobbyZips, BoundWhatEachStartUnpacksAndLetTheGenuineZipsInOnceThereIsRoom) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "measures the client as it is built for players";
 #endif
-    constexpr std::uintmax_t kMostDataBytes = std::uintmax_t{64} << 20;
+    // What the zips of one start may unpack, beside the packs themselves.
+    constexpr std::uintmax_t kShareOfAStart = std::uintmax_t{64} << 20;
+    constexpr std::uintmax_t kMostPackBytes = std::uintmax_t{64} << 20;
     const LobbyZipSpoiling& spoiling = GetParam();
     const auto spoiled = std::span(SpoiledZips::kLobbyZips).first(spoiling.spoiledZips);
     const SpoiledZips packs(spoiled, [&](const std::string& path) { return ZipOfZeros(path, spoiling.zeroBytes); });
@@ -177,27 +180,28 @@ TEST_P(SpoiledLobbyZips, KeepTheDataFolderToThePacksAndLetTheGenuineZipsIn) {
     const std::string script = venue.Folder() + "to-the-lobby";
     ReplaceFile(script, engine::AsBytes("wait-for BtnMenu\nquit\n"));
     const std::string folder = venue.NextDataFolder();
-    for (int start = 0; start < spoiling.starts; ++start) {
+    std::cout << "[ zip      ] " << spoiling.name << ": the data folder holds";
+    for (int start = 1; start <= spoiling.starts; ++start) {
         engine::ChildProcess& client = venue.Admit(
             venue.LoginOf("snooker-1"), {"--lobby", "--headless", "--speed", "1", "--script", script}, folder);
         ASSERT_EQ(client.Wait(std::chrono::minutes(1)), 0) << LogTail(client);
+        const auto [bytes, leftovers] = Inventory(folder);
+        EXPECT_THAT(leftovers, IsEmpty());
+        EXPECT_LT(bytes, start * kShareOfAStart + kMostPackBytes);
+        std::cout << (start > 1 ? "," : "") << " after start " << start << " " << bytes << " bytes";
     }
-    const auto [bytes, leftovers] = Inventory(folder);
-    EXPECT_THAT(leftovers, IsEmpty());
-    EXPECT_LT(bytes, kMostDataBytes);
-    for (const char* zip : std::span(SpoiledZips::kLobbyZips).subspan(spoiling.spoiledZips)) {
+    std::cout << "\n";
+    for (const char* zip : SpoiledZips::kLobbyZips) {
         const std::string marker = fs::path(zip).filename().string() + ".bak";
         EXPECT_TRUE(fs::exists(folder + "/Pavena_Knt_Res/" + marker)) << marker;
     }
-    std::cout << "[ zip      ] " << spoiling.name << ": after " << spoiling.starts << " starts the data folder holds "
-              << bytes / 1e6 << " MB\n";
 }
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
 
 INSTANTIATE_TEST_SUITE_P(, SpoiledLobbyZips,
                          Values(LobbyZipSpoiling{"FourBombs", 4, 60 * kMegabyte, 4},
-                                LobbyZipSpoiling{"FillerUpToTheShareFirst", 1, 64 * kMegabyte - 1, 1}),
+                                LobbyZipSpoiling{"FillerUpToTheShareFirst", 1, 64 * kMegabyte - 1, 2}),
                          [](const TestParamInfo<LobbyZipSpoiling>& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -167,8 +167,7 @@ Routine PackFetcher::ExtractZip() {
 void PackFetcher::StartExtraction() {
     try {
         const std::string zip = Folder() + LocalNameOf(m_mode->GetAssetBundleZipFile());
-        m_pZipFileHelper =
-            m_remote ? ZipFileHelper::createDownloaded(zip, WantedFromDownloadedZip()) : ZipFileHelper::create(zip);
+        m_pZipFileHelper = m_remote ? ZipFileHelper::createDownloaded(zip) : ZipFileHelper::create(zip);
         m_pZipFileHelper->onExtractProgress = [this](std::int64_t done, std::int64_t total, auto status) {
             m_extractedShare = static_cast<float>(done) / static_cast<float>(total);
             m_extraction = status;
@@ -179,10 +178,6 @@ void PackFetcher::StartExtraction() {
         ReleaseExtractor();
         DiscardZip();
     }
-}
-
-ZipFileHelper::WantedPacks PackFetcher::WantedFromDownloadedZip() const {
-    return {m_mode->GetAssetBundleName(), m_mode->GetAssetName()};
 }
 
 void PackFetcher::CompleteExtraction() {

@@ -64,9 +64,6 @@ private:
     Routine CopyZipFromApplication();
     Routine ExtractZip();
     void StartExtraction();
-    /// A zip from a server brings in the packs that a load needs, and no more: so what lies in the folder stays
-    /// within what the lists and the manifest name.
-    ZipFileHelper::WantedPacks WantedFromDownloadedZip() const;
     void CompleteExtraction();
     void RecordExtractedPacks();
     /// A zip that is refused goes at once; the next start fetches it again.

@@ -1,15 +1,12 @@
 #include "resources/packs/ZipFileHelper.h"
 
 #include "engine/core/Log.h"
-#include "engine/packs/PackManifest.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "resources/packs/WholeMove.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <numeric>
-#include <optional>
 #include <set>
 
 namespace billiards {
@@ -40,77 +37,35 @@ void SweepStaging(const std::string& folder) {
             fs::remove_all(entry.path(), ignored);
 }
 
-std::optional<std::size_t> FindEntry(const ZipArchive& archive, std::string_view name) {
-    for (std::size_t index = 0; index < archive.EntryCount(); ++index)
-        if (archive.EntryName(index) == name)
-            return index;
-    return std::nullopt;
-}
-
-/// The names of the files that the wanted packs are, with those that the zip's manifest says they need: a pack that
-/// no list names loads when it lies in the folder, and a zip is how it gets there. A manifest that cannot be read
-/// adds none; its own entry fails the extraction if it is damaged.
-std::set<std::string> FilesOfWantedPacks(const ZipArchive& archive, const ZipFileHelper::WantedPacks& wanted,
-                                         std::uint64_t mostBytesToRead) {
-    std::set<std::string> packs(wanted.listed.begin(), wanted.listed.end());
-    packs.insert(wanted.manifestPack);
-    const std::optional<std::size_t> manifestEntry = FindEntry(archive, wanted.manifestPack);
-    if (manifestEntry && archive.EntryBytes(*manifestEntry) <= mostBytesToRead) {
-        try {
-            const PackManifest manifest = PackManifest::Read(archive.Read(*manifestEntry));
-            for (const std::string& name : wanted.listed)
-                if (const PackManifest::Item* item = manifest.Find(name))
-                    packs.insert(item->dependencies.begin(), item->dependencies.end());
-        } catch (const std::exception& error) {
-            Log::Warning("{}", error.what());
-        }
-    }
-    std::set<std::string> files;
-    for (const std::string& pack : packs)
-        files.insert({pack, pack + std::string(PackManifest::kDescriptionSuffix)});
-    return files;
-}
-
 } // namespace
 
 Handle<ZipFileHelper> ZipFileHelper::create(const std::string& path) {
-    auto archive = std::make_unique<ZipArchive>(path);
-    std::vector<std::size_t> all(archive->EntryCount());
-    std::iota(all.begin(), all.end(), std::size_t{0});
-    return Open(path, std::move(archive), std::move(all));
+    return Open(path, std::make_unique<ZipArchive>(path));
 }
 
-Handle<ZipFileHelper> ZipFileHelper::createDownloaded(const std::string& path, const WantedPacks& wanted) {
+Handle<ZipFileHelper> ZipFileHelper::createDownloaded(const std::string& path) {
     auto archive = std::make_unique<ZipArchive>(path);
     StartShare& share = World::Current().Get<StartShare>();
-    const std::set<std::string> files = FilesOfWantedPacks(*archive, wanted, share.m_leftBytes);
-    std::vector<std::size_t> taken;
     std::uint64_t bytes = 0;
-    for (std::size_t index = 0; index < archive->EntryCount(); ++index) {
-        if (!files.contains(archive->EntryName(index)))
-            continue;
-        taken.push_back(index);
+    for (std::size_t index = 0; index < archive->EntryCount(); ++index)
         bytes += archive->EntryBytes(index);
-    }
     if (bytes > share.m_leftBytes)
         throw std::runtime_error(
             fmt::format("{} unpacks to more than the {} bytes that are left to this start", path, share.m_leftBytes));
     share.m_leftBytes -= bytes;
-    const Handle<ZipFileHelper> helper = Open(path, std::move(archive), std::move(taken));
+    const Handle<ZipFileHelper> helper = Open(path, std::move(archive));
     helper->m_startShare = &share;
     helper->m_shareBytes = bytes;
     return helper;
 }
 
-Handle<ZipFileHelper> ZipFileHelper::Open(const std::string& path, std::unique_ptr<ZipArchive> archive,
-                                          std::vector<std::size_t> taken) {
+Handle<ZipFileHelper> ZipFileHelper::Open(const std::string& path, std::unique_ptr<ZipArchive> archive) {
     const Handle<Node> node = Node::Create("ZipFileHelper");
     // Whoever asked for the extraction may outlive the scene too.
     node->KeepAcrossScenes();
     const Handle<ZipFileHelper> helper = node->AddComponent<ZipFileHelper>();
     helper->m_strZipPath = path;
     helper->m_pZipFile = std::move(archive);
-    helper->m_taken = std::move(taken);
     return helper;
 }
 
@@ -146,36 +101,38 @@ void ZipFileHelper::_extractImp(const std::stop_token& stop, const std::string& 
         SweepStaging(folder);
     const std::string staging = StagingFolderIn(folder);
     std::size_t done = 0;
+    bool movedIn = false;
     try {
-        ExtractThroughStaging(stop, staging, folder, done);
+        movedIn = ExtractThroughStaging(stop, staging, folder, done);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         Discard(staging);
         return Publish(done, Status::Failed);
     }
     Discard(staging);
-    if (!stop.stop_requested())
+    // Even when stopped meanwhile: the entries are in, and their share stays spent.
+    if (movedIn)
         Publish(done, Status::Done);
 }
 
-void ZipFileHelper::ExtractThroughStaging(const std::stop_token& stop, const std::string& staging,
+bool ZipFileHelper::ExtractThroughStaging(const std::stop_token& stop, const std::string& staging,
                                           const std::string& folder, std::size_t& done) {
     // What an extraction of this zip that was killed may have left.
     fs::remove_all(staging);
     const std::string entries = staging + "entries/";
-    for (auto next = m_taken.begin(); done < m_pZipFile->EntryCount(); Publish(++done, Status::Extracting)) {
+    for (; done < m_pZipFile->EntryCount(); Publish(++done, Status::Extracting)) {
         if (stop.stop_requested())
-            return;
-        if (next != m_taken.end() && *next == done)
-            m_pZipFile->Extract(*next++, entries);
+            return false;
+        m_pZipFile->Extract(done, entries);
     }
     MoveIn(staging, folder);
+    return true;
 }
 
 void ZipFileHelper::MoveIn(const std::string& staging, const std::string& folder) const {
     WholeMove move(staging + "entries/", folder, staging + "replaced/");
     try {
-        for (const std::size_t index : m_taken)
+        for (std::size_t index = 0; index < m_pZipFile->EntryCount(); ++index)
             move.Take(m_pZipFile->EntryName(index));
     } catch (const std::exception&) {
         move.Undo();

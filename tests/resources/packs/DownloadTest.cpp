@@ -322,26 +322,25 @@ TEST_F(Downloads, AZipThatFailsGivesItsShareOfTheStartBackAndOneOfTheApplication
     Paths::SetStreamingAssets(formerAssets);
 }
 
-TEST_F(Downloads, AZipFromAServerBringsInOnlyWhatTheListsNameAndWhatItPassesOverCostsNothing) {
+TEST_F(Downloads, AZipFromAServerUnpacksEveryEntryThoughNoListNamesIt) {
+    const FileSet needing = Publish({{"a", "a1", {"d"}}, {"b", "b1"}, {"d", "d1"}, {"later", "for another scene"}});
+    FileSet zip = needing;
+    zip["readme.txt"] = "not a pack";
+    server.Offer({{"needing.zip", ZipOf(zip)}});
+    ASSERT_EQ(Load(Remote("needing.zip")), "loaded");
+    for (const char* name : {"d", "d.manifest", "later", "later.manifest", "readme.txt"})
+        EXPECT_EQ(ContentOf(local + name), zip.at(name)) << name;
+    EXPECT_EQ(Registered("a") + Registered("b"), "a1b1");
+}
+
+TEST_F(Downloads, AZipFromAServerBeyondWhatIsLeftOfTheStartIsRefusedWholeAndThePacksComeOneByOne) {
     FileSet hostile = release;
     hostile["filler"] = Zeros(ZipFileHelper::kMostBytesPerStart - 1);
     server.Offer({{"hostile.zip", ZipOf(hostile, true)}});
     ASSERT_EQ(Load(Remote("hostile.zip")), "loaded");
-    EXPECT_THAT(server.TakeRequests(),
-                ElementsAre("hostile.zip", "AssetBundles", "AssetBundles", "AssetBundles.manifest"));
-    EXPECT_EQ(ContentOf(local + "filler") + ContentOf(local + "z"), "missingmissing");
+    EXPECT_EQ(ContentOf(local + "filler") + ContentOf(local + "hostile.zip.bak"), "missingmissing");
     EXPECT_EQ(Registered("a") + Registered("b"), "a1b1");
-
-    ASSERT_EQ(Load(Remote("all.zip")), "loaded");
-    EXPECT_EQ(ContentOf(local + "all.zip.bak"), "all.zip");
-}
-
-TEST_F(Downloads, AZipFromAServerBringsInWhatTheWantedPacksNeedThoughNoListNamesIt) {
-    const FileSet needing = Publish({{"a", "a1", {"d"}}, {"b", "b1"}, {"d", "d1"}, {"z", "unwanted"}});
-    server.Offer({{"needing.zip", ZipOf(needing)}});
-    ASSERT_EQ(Load(Remote("needing.zip")), "loaded");
-    EXPECT_EQ(ContentOf(local + "d") + ContentOf(local + "d.manifest"), needing.at("d") + needing.at("d.manifest"));
-    EXPECT_EQ(ContentOf(local + "z"), "missing");
+    EXPECT_THAT(server.TakeRequests(), Contains("a"));
 }
 
 TEST_F(Downloads, AFileThatCannotBeSavedEndsTheLoadAtOnce) {

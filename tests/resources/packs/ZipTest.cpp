@@ -10,18 +10,21 @@ enum class From { Application, Server };
 
 class Unzipping : public PackFixture {
 protected:
-    /// The last report, or "refused". A zip from a server brings in the entries of the tests below as packs.
-    std::string Extract(const std::string& zip, From from = From::Application) {
+    /// The extractor, or none for a zip that is refused.
+    Handle<ZipFileHelper> Open(const std::string& zip, From from) {
         WriteFiles(data.Path(), {{"zip", zip}});
-        Handle<ZipFileHelper> helper;
         try {
-            helper = from == From::Application
-                         ? ZipFileHelper::create(data.Path() + "zip")
-                         : ZipFileHelper::createDownloaded(
-                               data.Path() + "zip", {"AssetBundles", {"bomb", "damaged", "first", "second", "third"}});
+            return from == From::Application ? ZipFileHelper::create(data.Path() + "zip")
+                                             : ZipFileHelper::createDownloaded(data.Path() + "zip");
         } catch (const std::runtime_error&) {
-            return "refused";
+            return {};
         }
+    }
+    /// The last report, or "refused".
+    std::string Extract(const std::string& zip, From from = From::Application) {
+        const Handle<ZipFileHelper> helper = Open(zip, from);
+        if (!helper)
+            return "refused";
         std::string last;
         helper->onExtractProgress = [&](std::int64_t done, std::int64_t total, ZipFileHelper::Status status) {
             if (status == ZipFileHelper::Status::Extracting)
@@ -94,6 +97,27 @@ TEST_F(Unzipping, TheZipsFromServersOfOneStartLeaveNoMoreThanItsShareTogether) {
     EXPECT_EQ(ContentOf(local + "third"), "missing");
     // The application's own zips are not held to what the downloads left.
     EXPECT_EQ(Extract(ZipOf({{"third", "x"}})), "1/1 done");
+}
+
+TEST_F(Unzipping, AZipFromAServerStoppedOnceItsEntriesAreWholeMovesThemInAndKeepsItsShareSpent) {
+    constexpr std::uint64_t kShare = ZipFileHelper::kMostBytesPerStart;
+    // Enough entries that the move takes a while, and one that no list of packs would name.
+    FileSet files{{"readme.txt", "not a pack"}, {"half", std::string(kShare / 2, '\0')}};
+    for (int entry = 0; entry < 1000; ++entry)
+        files[fmt::format("packs/{}", entry)] = "x";
+    const Handle<ZipFileHelper> helper = Open(ZipOf(files, true), From::Server);
+    ASSERT_TRUE(helper);
+    helper->onExtractProgress = [&](std::int64_t done, std::int64_t total, ZipFileHelper::Status status) {
+        if (status != ZipFileHelper::Status::Extracting || done == total)
+            helper->Dispose();
+    };
+    helper->extract(local);
+    RunUntil([&] { return !helper; });
+
+    EXPECT_EQ(ContentOf(local + "readme.txt") + ContentOf(local + "packs/999"), "not a packx");
+    EXPECT_EQ(std::filesystem::file_size(local + "half"), kShare / 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(local), {}), 3);
+    EXPECT_EQ(Extract(ZipOf({{"more", std::string(kShare / 2, '\0')}}, true), From::Server), "refused");
 }
 
 TEST_F(Unzipping, NoCutOrChangedByteGivesAWrongFile) {
