@@ -3,6 +3,7 @@
 #include "tests/resources/packs/PackFixture.h"
 #include "tests/support/HostilePackServer.h"
 
+#include <fmt/ranges.h>
 #include <httplib.h>
 
 #include <csignal>
@@ -399,10 +400,17 @@ TEST_F(PackFixture, AnAnswerWithoutEndIsCutOffFarBelowTheTransportsCap) {
     const auto mode = LocalMode();
     mode->SetDownloadMode(false, {});
     mode->SetAssetBundleURL(server.Url());
+    // The loader reports in every frame of a try. Those frames take no time, so that only the cap ends a try however
+    // long the machine takes to read an answer, and the server's time is left for the pauses between tries. An answer
+    // past the cap ends the wait.
+    bool answering = false;
+    listener.onReport = [&](const std::string&, bool) { answering = true; };
     Start(mode);
-    // At the pace of a client, so that the cap ends each try before the server's time is up.
-    for (Stopwatch frame; listener.outcomes.empty(); frame.Restart())
-        world.Step(frame.Seconds());
+    while (listener.outcomes.empty() && server.MostBytesSent() <= kMostBytes)
+        world.Step(std::exchange(answering, false) ? 0 : kShortFrameSeconds);
+    SCOPED_TRACE(fmt::format("{} requests, at most {} bytes of an answer sent, {} s on the clock; outcomes: {}",
+                             server.Requests(), server.MostBytesSent(), Clock::RealTime(),
+                             fmt::join(listener.outcomes, " | ")));
     EXPECT_THAT(listener.outcomes, ElementsAre(HasSubstr("/AssetBundles?v=7,The answer is too large")));
     EXPECT_EQ(server.Requests(), 10);
     EXPECT_LE(server.MostBytesSent(), kMostBytes);
