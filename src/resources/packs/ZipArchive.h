@@ -26,8 +26,6 @@ public:
     const std::string& EntryName(std::size_t index) const { return m_entries.at(index).name; }
     /// What the entry unpacks to, as the archive states it and Extract holds it to.
     std::uint64_t EntryBytes(std::size_t index) const { return m_entries.at(index).size; }
-    /// The entry's content; throws for a damaged one or a folder.
-    Bytes Read(std::size_t index) const;
     /// Replaces the entry's file in the folder; a damaged entry leaves the old one.
     void Extract(std::size_t index, const std::string& folder);
 
@@ -38,6 +36,8 @@ private:
     };
 
     Entry Inspect(std::size_t index) const;
+    /// The entry's content; throws for a damaged one or a folder.
+    Bytes Read(std::size_t index) const;
 
     std::unique_ptr<zip, void (*)(zip*)> m_zip;
     std::vector<Entry> m_entries;
