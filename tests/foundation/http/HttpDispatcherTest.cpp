@@ -346,7 +346,7 @@ TEST_F(HttpDnsLookup, TheAnswerIsLoggedCutAndOnOneLineForEachAddress) {
     }
 }
 
-TEST_F(HttpDnsLookup, EveryAddressOfAnAnswerIsTakenInOrderHoweverManyItHas) {
+TEST_F(HttpDnsLookup, EveryAddressOfAnAnswerIsTakenHoweverManyItHas) {
     AddressHook::GetIpAddrInfo = [](const std::string&) { return std::string("127.0.0.1&vip4"); };
     std::vector<std::string> addresses;
     for (int address = 1; address <= 20; ++address)
